@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing TarnLib needs.
+# Asks dpkg first and touches apt only when something is missing.
+# Usage: scripts/deps.sh [--window]   (--window adds Xvfb for a real window)
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
+          libgtest-dev libbenchmark-dev fonts-liberation clang
+          libclang-rt-14-dev)
+if [[ "${1:-}" == "--window" ]]; then
+  packages+=(xvfb xauth)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
