@@ -1,0 +1,2 @@
+// Socket.cpp - blocking TCP sockets.
+#include "Socket.h"

@@ -1,0 +1,4 @@
+// Socket.h - blocking TCP sockets.
+#pragma once
+
+#define VERSION_SOCKET "2.0"

@@ -1,0 +1,2 @@
+// AboutDlg.cpp - the library's standard about box.
+#include "AboutDlg.h"

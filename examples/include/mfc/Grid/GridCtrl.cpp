@@ -1,0 +1,2 @@
+// GridCtrl.cpp - editable grid control.
+#include "GridCtrl.h"
