@@ -81,8 +81,8 @@ std::string Utf8To1251(std::string_view text) {
       [&](char16_t* out, int32_t capacity, UErrorCode* status) {
         int32_t length = 0;
         u_strFromUTF8WithSub(out, capacity, &length, text.data(),
-                             static_cast<int32_t>(text.size()), 0xFFFD,
-                             nullptr, status);
+                             static_cast<int32_t>(text.size()), 0xFFFD, nullptr,
+                             status);
         return length;
       });
   return Utf16To1251(wide);

@@ -1,9 +1,9 @@
 // Code page 1251, the library's 8-bit text, and its conversions.
 //
 // Runtime conversions go through ICU's "windows-1251" converter. A character
-// that code page 1251 lacks becomes "?"; a byte that has no character in code
-// page 1251 (0x98) becomes U+FFFD. Cyrillic texts in our own sources are
-// written readably in UTF-8 and turned into code page 1251 at compile time
+// that code page 1251 lacks becomes "?"; every byte converts to a character
+// (ICU maps the unassigned 0x98 to U+0098). Cyrillic texts in our own sources
+// are written readably in UTF-8 and turned into code page 1251 at compile time
 // with the _cp1251 literal below.
 #pragma once
 
@@ -14,9 +14,9 @@
 
 // UTF-16 text as code page 1251; "?" for each character the code page lacks.
 std::string Utf16To1251(std::u16string_view text);
-// Code page 1251 text as UTF-16; U+FFFD for the one unassigned byte 0x98.
+// Code page 1251 text as UTF-16; empty only for an empty text.
 std::u16string Cp1251ToUtf16(std::string_view text);
-// Code page 1251 text as UTF-8; U+FFFD for the unassigned byte 0x98.
+// Code page 1251 text as UTF-8; empty only for an empty text.
 std::string Cp1251ToUtf8(std::string_view text);
 // UTF-8 text as code page 1251; "?" for missing characters and bad bytes.
 std::string Utf8To1251(std::string_view text);
@@ -27,6 +27,7 @@ std::string Utf8To1251(std::string_view text);
 constexpr int CodePointTo1251(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
   if (cp >= 0x0410 && cp <= 0x044F) return static_cast<int>(cp - 0x0410 + 0xC0);
+  // clang-format off
   switch (cp) {
     case 0x0401: return 0xA8;  // Ё
     case 0x0451: return 0xB8;  // ё
@@ -49,6 +50,7 @@ constexpr int CodePointTo1251(char32_t cp) {
     case 0x2116: return 0xB9;  // №
     default: return -1;
   }
+  // clang-format on
 }
 
 namespace cp1251_internal {

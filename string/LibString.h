@@ -163,29 +163,62 @@ class LibString {
   /// @}
 
   /// @name Formatting
+  /// printf-style formats with the Windows runtime's conventions (I64, h, l,
+  /// S, "(null)"; see string/FormatWriter.h). The new block is sized by
+  /// EstimateFormatLength, or by the real length when that is longer; an
+  /// argument may be this string's own text; header extras are kept.
   /// @{
+  // Replaces the content by the formatted text; empty when the output would
+  // be longer than any string can hold.
   void Format(const char* format, ...);
+  // Format with an argument list, which is read and left for the caller.
   void FormatV(const char* format, va_list args);
-  // Leaves the string unchanged when the resource gives no text.
+  // Format with the string resource as the format; leaves the string
+  // unchanged when the resource gives no text.
   void FormatResource(ResourceId id, ...);
+  // The fixed-allowance upper bound of the output length for ordinary
+  // formats (32 per integer or pointer, 128 per real, 312 + precision per
+  // %f, text lengths, +1 per conversion); 0 for a null format.
   static int EstimateFormatLength(const char* format, va_list args);
+  // A new string with the name, the text, nStringLength and nBufferLength,
+  // four lines each ended by CR LF.
   LibString DebugDump(const char* name) const;
   /// @}
 
   /// @name Editing in place
+  /// A `max` of 0 does nothing and reports 0, a negative one has no limit, a
+  /// positive m stops after m replacements. Null texts and sets change nothing.
   /// @{
+  // Inserts the text before the character at the clamped index, or after it
+  // with mode 1; a null or empty text changes nothing.
   LibString& Insert(int mode, int index, const char* text);
   LibString& InsertChar(int mode, int index, char ch);
+  // Drops every byte equal to ch; a NUL drops nothing.
   LibString& Remove(char ch);
+  // Drops every byte of the set; an empty set changes nothing.
   LibString& RemoveChars(const char* set);
+  // Drops every byte that passes the class mask.
   LibString& RemoveClass(uint32_t mask);
+  // Overwrites occurrences of oldCh by newCh; the count, 0 when none.
   int ReplaceChar(char oldCh, char newCh, int max = -1);
+  // Overwrites bytes passing the mask by newCh; the count, 0 when none.
   int ReplaceClass(uint32_t mask, char newCh, int max = -1);
+  // Replaces non-overlapping occurrences from the left; the count, 0 when
+  // none. An empty pattern puts the replacement in front max times (0 with
+  // no limit).
   int Replace(const char* pattern, const char* replacement, int max = -1);
+  // Replaces every occurrence by the "%d" text; the count.
   int ReplaceWithNumber(const char* pattern, int value);
+  // Replaces every occurrence by the "%.<digits>f" text; the count.
   int ReplaceWithNumber(const char* pattern, double value, int digits);
+  // Replaces every tab by n plus signs (not spaces); the number of tabs.
   int ExpandTabs(int n);
+  // Maps bytes of `from` to the byte at the same place of `to`, dropping
+  // those beyond its end; the new length, 0 when `from` is empty.
   int Translate(const char* from, const char* to);
+  // Removes the leading run of bytes in the set (one character, or a single
+  // space when none is given: tabs and line ends stay); an empty set does
+  // nothing. TrimRight removes the trailing run, Trim both.
   void TrimLeft(const char* set);
   void TrimLeft(char ch);
   void TrimLeft();
@@ -195,19 +228,30 @@ class LibString {
   void Trim(const char* set);
   void Trim(char ch);
   void Trim();
+  // With add, puts the prefix in front and the suffix behind where they are
+  // missing; without, removes those present. Both are tested, case-sensitive,
+  // before any change; an empty one always counts as present.
   void Enclose(bool add, const char* prefix, const char* suffix);
   void Enclose(bool add, char prefix, char suffix);
+  // Enclose with a double quote on both sides.
   void Quote(bool add);
+  // Deletes the text from the start when StartsWith holds; false otherwise.
   bool RemovePrefix(const char* text, bool caseSensitive = true);
+  // Deletes the text from the end when EndsWith holds; false otherwise.
   bool RemoveSuffix(const char* text, bool caseSensitive = true);
   /// @}
 
   /// @name Whole-file reading and writing (text/WholeFile.cpp)
   /// @{
+  // Reads the whole file (bytes unchanged, NUL bytes included); false, with
+  // the string left exactly as it was, when the file cannot be read.
   bool LoadFromFile(const char* path);
+  // Writes all GetLength() bytes as the whole file; false when the file
+  // cannot be created or the write fails.
   bool SaveToFile(const char* path) const;
-  // Empties the string onto a block with room for n characters and returns
-  // the writable area; the caller writes and then calls SetLength.
+  // Replaces the block by a fresh one of length n (header extras kept, a NUL
+  // at index n) and returns the character area, whose first n bytes are not
+  // initialised: the caller fills exactly those. A negative n counts as 0.
   char* PrepareLength(int n);
   /// @}
 
@@ -219,31 +263,63 @@ class LibString {
   /// @}
 
   /// @name Numbers and sizes as text (util/)
+  /// Each sets the string's content and returns a copy. The number is
+  /// high * 2^32 + low; in mode 0 of FormatWords and FormatGrouped it is
+  /// high * 1,000,000,000 + low instead. Cyrillic texts are code page 1251.
   /// @{
+  // The signed byte count as "1023 bytes" or "1.50 Kb" (language 0), "1023
+  // байт" or "1.50 КБ" (any other language); never fails.
   LibString FormatSize(uint32_t low, uint32_t high, int language);
+  // The number in words, language 0 Russian, 1 Ukrainian, 2 English; the
+  // empty string for any other language.
   LibString FormatWords(uint32_t low, uint32_t high, int language, int mode);
+  // The signed number with its digits grouped by threes and the separator
+  // (null or empty: none) between the groups; never fails.
   LibString FormatGrouped(uint32_t low, uint32_t high, const char* separator,
                           int mode);
+  // The Roman numeral of 1 to 5331; outside that, an empty result and the
+  // string's content unchanged.
   LibString FormatRoman(int n);
   /// @}
 
   /// @name Date, time and locale text (util/)
+  /// Texts of the string's own locale (GetLocale; 0 = the user's default), in
+  /// code page 1251, at most 255 characters. Each sets the string's content
+  /// and returns a copy; on failure (unknown locale, impossible record, text
+  /// too long) the string is emptied, which resets its locale to 0.
   /// @{
+  // The language's name in its own language (localized non-zero) or in
+  // English, first letter upper or lower case.
   LibString GetLanguageName(int localized, int upperFirst);
+  // The stand-alone weekday name, day 0 = Monday (modulo 7), full (1) or
+  // abbreviated (0), first letter upper or lower case.
   LibString GetDayName(int day, int full, int upperFirst);
+  // The stand-alone month name, month 0 = January (modulo 12), full (1) or
+  // abbreviated (0), first letter upper or lower case.
   LibString GetMonthName(int month, int full, int upperFirst);
+  // The date by a picture such as "dd.MM.yyyy" (null: the locale's short
+  // date) of the record (null: today).
   LibString FormatDate(const char* picture, const SystemTime* time);
+  // The time by a picture such as "HH:mm:ss" (null: the locale's time
+  // picture) of the record (null: now), always with hours 0 to 23.
   LibString FormatTime(const char* picture, const SystemTime* time);
   // kind 1: information code `codeOrPicture` (an integer code) with case
   // flag; kind 2: date picture and record; kind 3: time picture and record.
+  // Any other kind fails.
   LibString GetLocaleText(int kind, uintptr_t codeOrPicture,
                           uintptr_t caseFlagOrRecord);
   /// @}
 
   /// @name Hex dump and percent-encoding (util/)
+  /// Each empties the string (locale reset to 0), fills it and returns a copy.
   /// @{
+  // The bytes as "%.2X" pairs (mixed 0), or mixed: printable bytes (0x20 and
+  // up) as themselves with `prefix` before each run, control bytes as hex set
+  // off by spaces. Empty for a count of 0 or less.
   LibString FormatHex(const void* data, int count, int mixed,
                       const char* prefix);
+  // The code-page-1251 text in UTF-8 with every byte of 0x80 and up written
+  // as %XX; empty for a null or empty text.
   LibString PercentEncode(const char* text);
   /// @}
 

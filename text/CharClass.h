@@ -12,6 +12,7 @@
 extern const uint32_t CharClassTable[256];
 
 // The class bits. Bits 0, 23 and 28-31 belong to no class.
+// clang-format off
 inline constexpr uint32_t CLASS_INVERT = 0x1;       // mask marker: pass bytes having none of the other bits
 inline constexpr uint32_t CLASS_PUNCT = 0x2;        // "[:punct:]": ( ) ; [ \ ] { }
 inline constexpr uint32_t CLASS_OP = 0x4;           // "[:op:]": operator signs ! " # $ % & ' * + , - . / : < = > ? @ ^ ` | ~
@@ -46,6 +47,8 @@ inline constexpr uint32_t CLASS_ALNUM = CLASS_ALPHA | CLASS_DEC;              //
 inline constexpr uint32_t CLASS_SYMBOL = CLASS_PUNCT | CLASS_OP;              // "[:symbol:]"
 inline constexpr uint32_t CLASS_DELIM = CLASS_PUNCT | CLASS_OP | CLASS_STOP;  // "[:delim:]"
 inline constexpr uint32_t CLASS_SPST = CLASS_BLANK | CLASS_STOP;              // "[:spst:]"
+
+// clang-format on
 
 // True when the byte passes the class mask: it has one of the mask's classes,
 // or, when the mask has CLASS_INVERT set, it has none of them.

@@ -1,0 +1,13 @@
+// The Writed and Size cells of a file row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The local date of a file time (100-ns units since 1601 UTC) as "%d.%m.%Y",
+// using the time-zone rules in force on that date; empty when the C library
+// cannot convert the moment.
+std::string FormatWriteDate(uint64_t fileTime);
+
+// The whole size in decimal ("3000000000" for 3,000,000,000 bytes).
+std::string FormatFileSize(uint64_t size);

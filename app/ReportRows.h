@@ -1,0 +1,78 @@
+// The rows and columns behind the file list, without any toolkit.
+//
+// A row holds its cell texts (8-bit library text), an item-data integer and
+// a check flag kept as a state-image index: 0 not yet set, 1 not checked,
+// 2 checked. Reading a flag gives the index minus 1 and any non-zero result
+// counts as checked, so a row whose flag was never set reads as checked. The
+// number of checked rows is kept up to date with every flag change, so the
+// count costs nothing however often it is asked for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum ReportAlign { REPORT_ALIGN_LEFT = 0, REPORT_ALIGN_RIGHT = 1 };
+
+struct ReportColumn {
+  std::string title;
+  int align = REPORT_ALIGN_LEFT;
+  int width = 0;  // pixels
+};
+
+struct ReportRow {
+  std::vector<std::string> cells;  // one per column; missing cells are empty
+  intptr_t itemData = 0;
+  int stateImage = 0;  // 0 not set, 1 not checked, 2 checked
+};
+
+// The list's comparison callback: item data of two rows and the context
+// value handed to SortItems; negative, 0 or positive like strcmp.
+using ReportCompare = int32_t (*)(intptr_t first, intptr_t second,
+                                  intptr_t context);
+
+class ReportRows {
+ public:
+  // Appends a column when `index` is at or past the end, else inserts it
+  // there; returns its index.
+  int InsertColumn(int index, const ReportColumn& column);
+  int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+  // The column at `index`; null when there is none.
+  const ReportColumn* GetColumn(int index) const;
+
+  int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+  // Inserts a row whose first cell is `text` (appended when `index` is at or
+  // past the end); returns its index, -1 when `index` is negative.
+  int InsertRow(int index, const char* text);
+  void DeleteAllRows();
+  // Sets one cell; false when the row or column does not exist.
+  bool SetCellText(int row, int column, const char* text);
+  // The text of one cell; "" for a missing row, column or cell.
+  const char* GetCellText(int row, int column) const;
+  // Item data of a row; 0 for a missing row.
+  intptr_t GetItemData(int row) const;
+  bool SetItemData(int row, intptr_t data);
+
+  // The flag of a row as the platform list reads it: checked for every
+  // state except 1 (a missing row reads as never set, so checked).
+  bool GetCheck(int row) const;
+  // Sets one row's flag; false for a missing row.
+  bool SetCheck(int row, bool checked);
+  // Gives every row the same flag in one pass.
+  void SetAllChecks(bool checked);
+  // Checked rows among the first `rowLimit` rows.
+  int CountChecked(int rowLimit) const;
+
+  // Orders the rows by `compare`, keeping rows that compare equal in their
+  // present order. The callback gets the rows' item data; it may read cells
+  // by row position, which stay as they were until the sort has finished.
+  void SortItems(ReportCompare compare, intptr_t context);
+  // The old position of each row after the last SortItems, by new position.
+  const std::vector<int>& LastSortOrder() const { return m_lastOrder; }
+
+ private:
+  std::vector<ReportColumn> m_columns;
+  std::vector<ReportRow> m_rows;
+  int m_nUnchecked = 0;  // rows whose state image is 1
+  std::vector<int> m_lastOrder;
+};

@@ -1,0 +1,112 @@
+// Start-up of the program: options, then the dialog in the chosen mode.
+#include "TarnLib.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "ReportList.h"
+#include "SampleLibrary.h"
+#include "TarnLibDlg.h"
+#include "VersionInfo.h"
+
+CTarnLibApp theApp;
+
+namespace {
+
+// Runs that print a listing must print nothing else: Qt's own notes (such
+// as a missing runtime folder) are dropped there.
+void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "tarnlib: %s\n", qPrintable(text));
+}
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "tarnlib: %s\n", qPrintable(message));
+  return EXIT_USAGE;
+}
+
+// The category and entry of the options, chosen as the user would choose
+// them; an empty text when they were found.
+QString ApplyChoice(CTarnLibDlg& dialog, const CommandLineOptions& options) {
+  if (options.hasCategory && !dialog.ChooseCategory(options.category)) {
+    return QStringLiteral("unknown category '%1'").arg(options.category);
+  }
+  if (options.hasEntry && !dialog.ChooseEntry(options.entry)) {
+    return QStringLiteral("unknown entry '%1' in category '%2'")
+        .arg(options.entry, dialog.m_cbCategory->currentText());
+  }
+  return QString();
+}
+
+// The folder to open; the note or error for a missing one goes to `problem`.
+QString IncludeFolder(const CommandLineOptions& options, QString& problem) {
+  if (options.includeDir.isEmpty()) return FindSampleLibrary();
+  if (!QFileInfo(options.includeDir).isDir()) {
+    problem = QStringLiteral("include directory '%1' does not exist").arg(options.includeDir);
+  }
+  return QDir(options.includeDir).absolutePath();
+}
+
+int RunWithoutWindow(const CommandLineOptions& options, const QString& folder) {
+  CTarnLibDlg dialog(QFile::encodeName(folder).constData());
+  const QString problem = ApplyChoice(dialog, options);
+  if (!problem.isEmpty()) return Fail(problem);
+  if (options.mode == RunMode::Entries) {
+    WriteEntries(*dialog.m_cbEntry, stdout);
+  } else {
+    WriteListing(*dialog.m_lcFiles, stdout);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CTarnLibApp::Run(int argc, char** argv) {
+  const bool noWindow = WantsNoWindow(argc, argv);
+  const bool fallBack = !noWindow && !HasDisplay();
+  if (noWindow || fallBack) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&DropQtNotes);
+  }
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tarnlib"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersionNumber));
+  CommandLineOptions options = ParseCommandLine(QApplication::arguments());
+  if (!options.error.isEmpty()) return Fail(options.error);
+  if (options.mode == RunMode::Help) {
+    std::fputs(qPrintable(options.helpText), stdout);
+    return 0;
+  }
+  if (options.mode == RunMode::Version) {
+    std::printf("tarnlib (%s) %s\n", kProductName, kVersionNumber);
+    return 0;
+  }
+  QString problem;
+  const QString folder = IncludeFolder(options, problem);
+  if (fallBack) {
+    std::fprintf(stderr, "tarnlib: no display; printing the file list instead\n");
+    options.mode = RunMode::List;
+  }
+  if (options.mode != RunMode::Window) {
+    return problem.isEmpty() ? RunWithoutWindow(options, folder) : Fail(problem);
+  }
+  if (!problem.isEmpty()) std::fprintf(stderr, "tarnlib: %s\n", qPrintable(problem));
+  int status = 0;
+  InitInstance(QFile::encodeName(folder).constData(), options, status);
+  return status;
+}
+
+bool CTarnLibApp::InitInstance(const char* includeDir,
+                               const CommandLineOptions& options, int& status) {
+  CTarnLibDlg dialog(includeDir);
+  const QString problem = ApplyChoice(dialog, options);
+  if (!problem.isEmpty()) {
+    status = Fail(problem);
+    return false;
+  }
+  dialog.exec();
+  return false;
+}

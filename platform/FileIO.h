@@ -1,0 +1,43 @@
+// Plain file access for the whole-file readers and writers.
+//
+// Paths are given in library form ("\" separators) and converted at this
+// boundary. Reading refuses anything that is not a regular file and opens
+// without blocking, so a FIFO or a device can never hang a caller. A read or
+// write that transfers fewer bytes than asked is a failure.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One open file, closed by the destructor at the latest. Not copyable.
+class PlatformFile {
+ public:
+  PlatformFile() = default;
+  ~PlatformFile();
+  PlatformFile(const PlatformFile&) = delete;
+  PlatformFile& operator=(const PlatformFile&) = delete;
+
+  // Opens an existing regular file (a link to one counts) for reading;
+  // false when it is missing, unreadable or not a regular file.
+  bool OpenForReading(const char* libraryPath);
+  // Creates the file or truncates an existing one for writing; false when
+  // it cannot be created or opened.
+  bool OpenForWriting(const char* libraryPath);
+  bool IsOpen() const { return m_fd >= 0; }
+
+  // The size in bytes of the open file; -1 when it cannot be queried.
+  int64_t GetSize() const;
+  // Reads exactly `count` bytes; false on an error or an early end of file.
+  bool ReadExact(void* buffer, size_t count);
+  // Reads up to `count` bytes, fewer only at the end of the file; returns
+  // the number read (0 at the end), -1 on an error.
+  int64_t ReadUpTo(void* buffer, size_t count);
+  // Writes exactly `count` bytes; false when any of them was not written.
+  bool WriteExact(const void* data, size_t count);
+  // Closes the file; false when closing reported an error (for a file being
+  // written this may be a late write failure). Closing twice is harmless.
+  bool Close();
+
+ private:
+  int m_fd = -1;
+};

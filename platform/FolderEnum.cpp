@@ -1,0 +1,97 @@
+// Folder listings on Linux: readdir plus fstatat relative to the open folder.
+#include "platform/FolderEnum.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Paths.h"
+
+namespace {
+// Seconds from 1601-01-01 to 1970-01-01.
+constexpr int64_t kEpochDifference = 11644473600;
+constexpr int64_t kTicksPerSecond = 10000000;
+
+char LowerAscii(unsigned char ch) {
+  return static_cast<char>((ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch);
+}
+
+// ASCII letters without case first, then the raw bytes: "a" < "B" < "b".
+bool NameBefore(const FoundFile& left, const FoundFile& right) {
+  const std::string& a = left.name;
+  const std::string& b = right.name;
+  size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    unsigned char x = LowerAscii(static_cast<unsigned char>(a[i]));
+    unsigned char y = LowerAscii(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+bool IsListableName(const char* name) {
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+    return false;
+  }
+  return std::strchr(name, '\\') == nullptr;
+}
+
+// Stats one entry: a link is followed only to a regular file, anything else
+// is taken as it is. False for items that are not listed.
+bool StatEntry(int folderFd, const dirent* entry, FoundFile& record) {
+  bool isLink = entry->d_type == DT_LNK;
+  int flags = isLink ? 0 : AT_SYMLINK_NOFOLLOW;
+  struct stat info;
+  if (fstatat(folderFd, entry->d_name, &info, flags) != 0) return false;
+  if (S_ISDIR(info.st_mode) && !isLink) {
+    record.attributes = FOUND_FOLDER;
+  } else if (S_ISREG(info.st_mode)) {
+    record.attributes = 0;
+    record.size = static_cast<uint64_t>(info.st_size);
+  } else {
+    return false;
+  }
+  record.lastWriteTime =
+      FileTimeFromUnixTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+  record.name = entry->d_name;
+  return true;
+}
+}  // namespace
+
+bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records) {
+  records.clear();
+  std::string nativePath = ToNativePath(libraryPath);
+  int folderFd =
+      open(nativePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (folderFd < 0) return false;
+  DIR* folder = fdopendir(folderFd);
+  if (!folder) {
+    close(folderFd);
+    return false;
+  }
+  // An error while reading ends the listing like its end does.
+  while (const dirent* entry = readdir(folder)) {
+    if (!IsListableName(entry->d_name)) continue;
+    FoundFile record;
+    if (StatEntry(folderFd, entry, record))
+      records.push_back(std::move(record));
+  }
+  closedir(folder);
+  std::sort(records.begin(), records.end(), NameBefore);
+  return true;
+}
+
+int64_t UnixTimeFromFileTime(uint64_t fileTime) {
+  return static_cast<int64_t>(fileTime / kTicksPerSecond) - kEpochDifference;
+}
+
+uint64_t FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds) {
+  if (seconds < -kEpochDifference) return 0;
+  return static_cast<uint64_t>(seconds + kEpochDifference) * kTicksPerSecond +
+         static_cast<uint64_t>(nanoseconds / 100);
+}

@@ -1,0 +1,142 @@
+// Parser of one printf-style conversion specification (see FormatSpec.h).
+#include "string/FormatSpec.h"
+
+#include <climits>
+
+namespace {
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Reads a run of decimal digits (an empty run gives 0), saturating at
+// INT_MAX, and moves the cursor past it.
+int ReadNumber(const char*& cursor) {
+  int value = 0;
+  for (; IsDigit(*cursor); ++cursor) {
+    const int digit = *cursor - '0';
+    value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
+  }
+  return value;
+}
+
+// Flags, with * among them: a * takes its int argument as the width.
+const char* ParseFlags(const char* cursor, FormatArgs& args, FormatSpec& spec) {
+  for (;; ++cursor) {
+    switch (*cursor) {
+      case '#':
+        ++spec.alternateCount;
+        break;
+      case '*':
+        spec.width = args.NextInt();
+        break;
+      case '-':
+        spec.leftAlign = true;
+        break;
+      case '+':
+        spec.plusSign = true;
+        break;
+      case '0':
+        spec.zeroPad = true;
+        break;
+      case ' ':
+        spec.spaceSign = true;
+        break;
+      default:
+        return cursor;
+    }
+  }
+}
+
+const char* ParsePrecision(const char* cursor, FormatArgs& args,
+                           FormatSpec& spec) {
+  if (*cursor != '.') return cursor;
+  ++cursor;
+  spec.hasPrecision = true;
+  if (*cursor == '*') {
+    spec.precision = args.NextInt();
+    return cursor + 1;
+  }
+  spec.precision = ReadNumber(cursor);
+  return cursor;
+}
+
+const char* ParsePrefix(const char* cursor, FormatSpec& spec) {
+  if (cursor[0] == 'I' && cursor[1] == '6' && cursor[2] == '4') {
+    spec.prefix = FormatPrefix::kInt64;
+    return cursor + 3;
+  }
+  switch (*cursor) {
+    case 'h':
+      spec.prefix = FormatPrefix::kNarrow;
+      return cursor + 1;
+    case 'l':
+      spec.prefix = FormatPrefix::kWide;
+      return cursor + 1;
+    case 'F':
+    case 'N':
+    case 'L':
+      return cursor + 1;  // no effect here
+    default:
+      return cursor;
+  }
+}
+
+FormatArgument TextArgument(const FormatSpec& spec, bool wideByDefault) {
+  switch (spec.prefix) {
+    case FormatPrefix::kInt64:
+      return FormatArgument::kNothing;
+    case FormatPrefix::kNarrow:
+      return FormatArgument::kNarrowText;
+    case FormatPrefix::kWide:
+      return FormatArgument::kWideText;
+    case FormatPrefix::kNone:
+      break;
+  }
+  return wideByDefault ? FormatArgument::kWideText
+                       : FormatArgument::kNarrowText;
+}
+
+}  // namespace
+
+const char* ParseFormatSpec(const char* cursor, FormatArgs& args,
+                            FormatSpec& spec) {
+  spec = FormatSpec{};
+  cursor = ParseFlags(cursor, args, spec);
+  // A width given through * is not followed by a digit width; digits after
+  // it become the conversion character.
+  if (spec.width == 0) spec.width = ReadNumber(cursor);
+  cursor = ParsePrecision(cursor, args, spec);
+  cursor = ParsePrefix(cursor, spec);
+  spec.conversion = *cursor;
+  return cursor;
+}
+
+FormatArgument FormatArgumentOf(const FormatSpec& spec) {
+  const bool int64 = spec.prefix == FormatPrefix::kInt64;
+  switch (spec.conversion) {
+    case 'c':
+    case 'C':
+      return int64 ? FormatArgument::kNothing : FormatArgument::kInt;
+    case 's':
+      return TextArgument(spec, false);
+    case 'S':
+      return TextArgument(spec, true);
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+      return int64 ? FormatArgument::kInt64 : FormatArgument::kInt;
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'g':
+    case 'G':
+      return FormatArgument::kDouble;
+    case 'p':
+    case 'n':
+      return FormatArgument::kPointer;
+    default:
+      return FormatArgument::kNothing;
+  }
+}

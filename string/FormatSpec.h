@@ -1,0 +1,66 @@
+// One conversion specification of a printf-style format, and its parser.
+//
+// The length estimate and the writer both read specifications through
+// ParseFormatSpec and take arguments by FormatArgumentOf, so the two passes
+// over a format always agree on where each argument is and what it is.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+// The size prefix of a specification. Only one is recognised.
+enum class FormatPrefix { kNone, kInt64, kNarrow, kWide };
+
+// What a specification takes from the argument list.
+enum class FormatArgument {
+  kNothing,     // %% , unknown conversions, text or character with I64
+  kInt,         // c C d i o u x X, and every * width or precision
+  kInt64,       // d i o u x X with I64
+  kDouble,      // e E f g G
+  kNarrowText,  // s, hs, hS
+  kWideText,    // S, ls, lS: 16-bit units
+  kPointer,     // p n
+};
+
+// A parsed specification. `conversion` is the character that ends it, or
+// '\0' when the format ended inside the specification.
+struct FormatSpec {
+  bool leftAlign = false;  // -
+  bool plusSign = false;   // +
+  bool spaceSign = false;  // space
+  bool zeroPad = false;    // 0
+  int alternateCount = 0;  // how many # flags
+  int width = 0;           // may be negative when given through *
+  bool hasPrecision = false;
+  int precision = 0;  // 0 when none given; may be negative through *
+  FormatPrefix prefix = FormatPrefix::kNone;
+  char conversion = '\0';
+};
+
+// The argument list of one pass over a format; each pass walks its own copy.
+class FormatArgs {
+ public:
+  explicit FormatArgs(va_list args) { va_copy(list_, args); }
+  ~FormatArgs() { va_end(list_); }
+  FormatArgs(const FormatArgs&) = delete;
+  FormatArgs& operator=(const FormatArgs&) = delete;
+
+  int NextInt() { return va_arg(list_, int); }
+  int64_t NextInt64() { return va_arg(list_, long long); }
+  double NextDouble() { return va_arg(list_, double); }
+  const void* NextPointer() { return va_arg(list_, const void*); }
+
+ private:
+  va_list list_;
+};
+
+// Parses the specification that starts right after a '%' (which must not be
+// followed by another '%' or the end of the format), taking every * width or
+// precision from `args`. Returns the address of the conversion character,
+// which is left for the caller to consume (the terminator when the format
+// ended early).
+const char* ParseFormatSpec(const char* cursor, FormatArgs& args,
+                            FormatSpec& spec);
+
+// The kind of argument the conversion of `spec` takes.
+FormatArgument FormatArgumentOf(const FormatSpec& spec);

@@ -1,0 +1,26 @@
+// The printf-style writer under LibString::Format.
+//
+// It follows the conventions of the Windows C runtime that the length
+// estimate assumes: I64 marks a 64-bit integer; h marks narrow and l wide
+// texts and characters; S and C alone are wide; wide means 16-bit units
+// (char16_t), written as code page 1251 with "?" for characters it lacks;
+// a null text pointer prints "(null)"; %p prints the pointer as zero-padded
+// upper-case hexadecimal of pointer width; l and L change no number's size.
+// %n takes its pointer and writes nothing. A specification it does not know
+// (an unknown conversion, or a character or text conversion with I64) takes
+// no argument and prints its conversion character alone. Numbers are written
+// by snprintf, one conversion at a time.
+#pragma once
+
+#include <climits>
+#include <cstdarg>
+
+// Outputs longer than this are refused, so a length always fits a LibString.
+inline constexpr int kMaxFormattedLength = INT_MAX - 64;
+
+// Writes `format` with `args` into `dest`, at most `capacity` characters and
+// no terminator; a null `dest` only measures. Returns the length of the
+// whole output whether or not it fitted, so a caller whose area was too small
+// can enlarge it and write again; -1 when the output would be longer than
+// kMaxFormattedLength.
+int WriteFormatted(char* dest, int capacity, const char* format, va_list args);

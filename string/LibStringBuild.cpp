@@ -1,0 +1,242 @@
+// LibString construction, assignment, appending and the concatenation and
+// repetition operators. A source text may lie inside the string's own block
+// (a string appended to itself, assigned its own tail): it is always read
+// before the block that holds it is released.
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <new>
+
+#include "platform/CaseTable.h"
+#include "platform/StringResources.h"
+#include "string/LibString.h"
+
+namespace {
+
+// Characters a string resource may bring: the lookup buffer holds 256 bytes.
+constexpr int kResourceBufferSize = 256;
+
+// The header in front of a text pointer; the same as GetHeader, visible to
+// the compiler so the hot append paths need no call for it.
+LibStringHeader* HeaderOf(char* text) {
+  return reinterpret_cast<LibStringHeader*>(text - sizeof(LibStringHeader));
+}
+
+// True when `text` points into the block of `owner` (header or area), that
+// is into memory a regrowth of `owner` would release.
+bool LiesInBlock(const LibString& owner, const char* text) {
+  const char* block = reinterpret_cast<const char*>(owner.GetHeader());
+  const char* end = owner.GetText() + owner.GetHeader()->nBufferLength;
+  std::less<const char*> before;  // total order even across blocks
+  return !before(text, block) && before(text, end);
+}
+
+}  // namespace
+
+LibString::LibString(char ch, int count) : m_pszText(nullptr) {
+  AssignChars(ch, count);
+}
+
+LibString::LibString(const LibString& other) : m_pszText(nullptr) {
+  Assign(other.m_pszText, other.GetLength());
+}
+
+LibString::LibString(const LibString* other) : m_pszText(nullptr) {
+  if (other != nullptr) {
+    Assign(other->m_pszText, other->GetLength());
+  } else {
+    Empty();
+  }
+}
+
+LibString::LibString(const char* text) : m_pszText(nullptr) { Assign(text); }
+
+LibString::LibString(ResourceId id) : m_pszText(nullptr) {
+  LoadFromResource(id);
+}
+
+LibString& LibString::Assign(const char* text, int n) {
+  if (text == nullptr || n <= 0) return Empty();
+  // PrepareBuffer's steps with the copy between obtaining the new block and
+  // releasing the old one, so that a source inside the old block is intact.
+  char* old = m_pszText;
+  AllocBuffer(n, false);
+  memcpy(m_pszText, text, n);
+  if (old != nullptr) {
+    CopyHeaderExtras(old);
+    FreeBuffer(old);
+  }
+  SetLength(n);
+  return *this;
+}
+
+LibString& LibString::Assign(const char* text) {
+  return Assign(text, SafeLength(text));
+}
+
+LibString& LibString::operator=(const LibString& other) {
+  return Assign(other.m_pszText, other.GetLength());
+}
+
+LibString& LibString::operator=(char ch) { return Assign(&ch, 1); }
+
+LibString& LibString::operator=(const char* text) { return Assign(text); }
+
+LibString& LibString::AssignOrNull(const char* text, int nullStyle) {
+  LibString fresh;
+  if (text != nullptr) {
+    fresh.Assign(text);
+  } else if (nullStyle == 1) {
+    fresh.Assign("<null>");
+  } else if (nullStyle == 2) {
+    fresh.Assign("NULL");
+  } else if (nullStyle == 3) {
+    fresh.Assign("null");
+  }
+  // Take over the fresh block (zero header); the old one goes with `fresh`.
+  char* old = m_pszText;
+  m_pszText = fresh.m_pszText;
+  fresh.m_pszText = old;
+  return *this;
+}
+
+void LibString::AssignChars(char ch, int n) {
+  if (n < 0) n = 0;  // counts below 0 are outside the contract; keep it safe
+  PrepareBuffer(n);
+  memset(m_pszText, static_cast<unsigned char>(ch), n);
+  SetLength(n);
+}
+
+void LibString::AssignRepeated(const char* text, int count) {
+  int length = SafeLength(text);
+  if (length == 0) return;
+  if (count < 0) count = 0;  // outside the contract; keep it safe
+  long long total = static_cast<long long>(length) * count;
+  if (total > INT32_MAX) throw std::bad_alloc();
+  char* old = m_pszText;
+  AllocBuffer(static_cast<int>(total), false);
+  for (int i = 0; i < count; ++i) memcpy(m_pszText + i * length, text, length);
+  if (old != nullptr) {
+    CopyHeaderExtras(old);
+    FreeBuffer(old);
+  }
+  SetLength(static_cast<int>(total));
+}
+
+int LibString::LoadFromResource(ResourceId id) {
+  AllocBuffer(kResourceBufferSize, true);
+  int loaded = LoadStringResource(id.value, m_pszText, kResourceBufferSize);
+  SetLength(loaded);
+  return loaded;
+}
+
+LibString& LibString::Append(const char* text, int n) {
+  if (text == nullptr || n <= 0) return *this;
+  LibStringHeader* header = HeaderOf(m_pszText);
+  int oldLength = header->nStringLength;
+  if (static_cast<long long>(oldLength) + n + 1 > header->nBufferLength) {
+    if (LiesInBlock(*this, text)) {
+      LibString copy;  // growing releases the block the source lies in
+      copy.Assign(text, n);
+      return Append(copy.m_pszText, n);
+    }
+    GrowBy(n);
+    header = HeaderOf(m_pszText);
+  }
+  // The block is unchanged when the source lies in it: memmove copes with
+  // a source that reaches into the area being written.
+  memmove(m_pszText + oldLength, text, n);
+  header->nStringLength = oldLength + n;
+  m_pszText[oldLength + n] = '\0';
+  return *this;
+}
+
+LibString& LibString::Append(const char* text) {
+  return Append(text, SafeLength(text));
+}
+
+LibString& LibString::operator+=(const LibString& other) {
+  return Append(other.m_pszText, other.GetLength());
+}
+
+LibString& LibString::operator+=(char ch) {
+  LibStringHeader* header = HeaderOf(m_pszText);
+  int length = header->nStringLength;
+  if (length + 2 > header->nBufferLength) return Append(&ch, 1);
+  m_pszText[length] = ch;  // room for the byte and the terminator
+  m_pszText[length + 1] = '\0';
+  header->nStringLength = length + 1;
+  return *this;
+}
+
+LibString& LibString::operator+=(const char* text) { return Append(text); }
+
+LibString& LibString::AppendList(const char* first, ...) {
+  // The first text may be null; only a further null pointer ends the list.
+  Append(first);
+  va_list args;
+  va_start(args, first);
+  for (const char* text = va_arg(args, const char*); text != nullptr;
+       text = va_arg(args, const char*)) {
+    Append(text);
+  }
+  va_end(args);
+  return *this;
+}
+
+void LibString::Prepend(const char* text) { *this = text + *this; }
+
+void LibString::SetCharCase(bool upper, int index) {
+  int length = GetLength();
+  if (index >= length) index = length - 1;
+  if (index < 0) index = 0;
+  auto ch = static_cast<unsigned char>(m_pszText[index]);
+  m_pszText[index] =
+      static_cast<char>(upper ? ToUpper1251(ch) : ToLower1251(ch));
+}
+
+LibString& LibString::operator*=(int count) {
+  LibString repeated;
+  repeated.AssignRepeated(m_pszText, count);
+  return *this = repeated;
+}
+
+// Each operator builds the result on a fresh string: left part, then right.
+LibString operator+(const LibString& left, const LibString& right) {
+  LibString result(left);
+  result += right;
+  return result;
+}
+
+LibString operator+(const LibString& left, char right) {
+  LibString result(left);
+  result += right;
+  return result;
+}
+
+LibString operator+(char left, const LibString& right) {
+  LibString result(left, 1);
+  result += right;
+  return result;
+}
+
+LibString operator+(const LibString& left, const char* right) {
+  LibString result(left);
+  result += right;
+  return result;
+}
+
+LibString operator+(const char* left, const LibString& right) {
+  LibString result(left);
+  result += right;
+  return result;
+}
+
+LibString operator*(const LibString& text, int count) {
+  LibString result;
+  result.AssignRepeated(text, count);
+  return result;
+}
+
+LibString operator*(int count, const LibString& text) { return text * count; }

@@ -1,0 +1,295 @@
+// The main dialog driven through its real widgets, found by control id, on
+// a small include tree.
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "LibraryFixture.h"
+#include "ReportList.h"
+#include "TarnLibDlg.h"
+#include "platform/Paths.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Control(QWidget& dialog, const char* id) {
+  auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(id));
+  if (!widget) qFatal("no control %s", id);
+  return widget;
+}
+
+// "Entry/File" of every row, in list order.
+QStringList EntryAndFile(const CReportList& list) {
+  QStringList rows;
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    rows << QString("%1/%2").arg(list.GetItemText(row, 0), list.GetItemText(row, 1));
+  }
+  return rows;
+}
+
+QStringList Column(const CReportList& list, int column) {
+  QStringList cells;
+  for (int row = 0; row < list.GetItemCount(); ++row) cells << list.GetItemText(row, column);
+  return cells;
+}
+
+QStringList Items(const QComboBox& combo) {
+  QStringList items;
+  for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+  return items;
+}
+
+// Picks item `text` from the combo's drop-down list with the mouse.
+void Pick(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  QVERIFY2(index >= 0, qPrintable(text));
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QTRY_VERIFY(view->isVisible());
+  const QRect cell = view->visualRect(view->model()->index(index, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+  QTRY_VERIFY(!view->isVisible());
+}
+
+void ClickHeader(CReportList* list, int column) {
+  QHeaderView* header = list->horizontalHeader();
+  const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+void DoubleClickRow(CReportList* list, int row) {
+  const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+const QStringList kCrtRows = {"/CrtTop.h", "alpha/a.h", "alpha/B.cpp", "beta/Beta.h",
+                              "beta\\deep/d.h"};
+
+}  // namespace
+
+class TarnLibDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_library = std::make_unique<LibraryFixture>();
+    m_dialog = std::make_unique<CTarnLibDlg>(m_library->NativePath().constData());
+    m_list = Control<CReportList>(*m_dialog, "IDC_FILES");
+    m_count = Control<QLabel>(*m_dialog, "IDC_COUNT");
+    m_category = Control<QComboBox>(*m_dialog, "IDC_CATEGORY");
+    m_entry = Control<QComboBox>(*m_dialog, "IDC_ENTRY");
+  }
+  void cleanup() {
+    m_dialog.reset();
+    m_library.reset();
+  }
+
+  void startUpListsCrtSortedAndChecked() {
+    QCOMPARE(m_dialog->windowTitle(), QString("Tarn Library (01.09.2020)"));
+    QCOMPARE(m_category->currentText(), QString("crt"));
+    QCOMPARE(m_entry->currentText(), QString("<all>"));
+    QCOMPARE(Items(*m_entry), QStringList({"<all>", "alpha", "beta"}));
+    QCOMPARE(EntryAndFile(*m_list), kCrtRows);
+    QCOMPARE(Column(*m_list, 2), QStringList({"", "1.02", "", "2.5", ""}));
+    QCOMPARE(Column(*m_list, 3),
+             QStringList({"01.05.2021", "02.01.2020", "01.02.2020", "31.12.2019", "15.07.2022"}));
+    QCOMPARE(Column(*m_list, 4), QStringList({"", "", "", "", ""}));
+    QCOMPARE(Column(*m_list, 5), QStringList({"9", "100", "80", "1000", "20"}));
+    QCOMPARE(m_count->text(), QString("5"));
+    QVERIFY(!m_dialog->windowIcon().isNull());
+    QVERIFY(!Control<QPushButton>(*m_dialog, "IDOK")->isVisibleTo(m_dialog.get()));
+  }
+
+  void columnsCarryTitlesAlignmentsAndWidths() {
+    const char* titles[] = {"Entry", "File", "Version", "Writed", "=", "Size"};
+    const int widths[] = {300, 260, 90, 90, 30, 80};
+    QCOMPARE(m_dialog->m_nColumns, 6);
+    for (int column = 0; column < 6; ++column) {
+      QCOMPARE(m_list->model()->headerData(column, Qt::Horizontal).toString(),
+               QString(titles[column]));
+      QCOMPARE(m_list->columnWidth(column), widths[column]);
+    }
+    const auto sizeAlign = m_list->model()->index(0, 5).data(Qt::TextAlignmentRole).toInt();
+    QVERIFY(sizeAlign & Qt::AlignRight);
+    QCOMPARE(m_list->GetExtendedStyle(), 0x21u);
+  }
+
+  void enterKeepsTheDialogOpenAndFocusesTheList() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QCOMPARE(QApplication::focusWidget(), m_list);
+    for (QWidget* start : {static_cast<QWidget*>(m_category), static_cast<QWidget*>(m_entry),
+                           static_cast<QWidget*>(m_list)}) {
+      start->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QVERIFY(m_dialog->isVisible());
+      QCOMPARE(QApplication::focusWidget(), m_list);
+    }
+    QCOMPARE(EntryAndFile(*m_list), kCrtRows);
+  }
+
+  void escapeEndsTheDialog() {
+    m_dialog->open();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+  }
+
+  void forwardChangesNothing() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    DoubleClickRow(m_list, 0);
+    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_FORWARD"), Qt::LeftButton);
+    QCOMPARE(EntryAndFile(*m_list), kCrtRows);
+    QCOMPARE(m_count->text(), QString("4"));
+    QVERIFY(m_dialog->isVisible());
+  }
+
+  void selectAllAndDeselectAllSetEveryFlag() {
+    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_DESELECT_ALL"), Qt::LeftButton);
+    QCOMPARE(m_count->text(), QString("0"));
+    for (int row = 0; row < 5; ++row) QVERIFY(!m_list->GetCheck(row));
+    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_SELECT_ALL"), Qt::LeftButton);
+    QCOMPARE(m_count->text(), QString("5"));
+    for (int row = 0; row < 5; ++row) QVERIFY(m_list->GetCheck(row));
+  }
+
+  void doubleClickTogglesOneRow() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    DoubleClickRow(m_list, 2);
+    QCOMPARE(m_count->text(), QString("4"));
+    QVERIFY(!m_list->GetCheck(2));
+    DoubleClickRow(m_list, 2);
+    QCOMPARE(m_count->text(), QString("5"));
+    QVERIFY(m_list->GetCheck(2));
+    // Below the last row: no row, nothing changes.
+    QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {},
+                       QPoint(20, m_list->viewport()->height() - 5));
+    QCOMPARE(m_count->text(), QString("5"));
+  }
+
+  void headerClicksFollowTheDirectionRules() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    ClickHeader(m_list, 0);  // the scan left Entry ascending: now descending
+    QCOMPARE(EntryAndFile(*m_list), QStringList({"beta\\deep/d.h", "beta/Beta.h", "alpha/a.h",
+                                                 "alpha/B.cpp", "/CrtTop.h"}));
+    ClickHeader(m_list, 5);
+    QCOMPARE(Column(*m_list, 5), QStringList({"9", "20", "80", "100", "1000"}));
+    const QStringList bySize = EntryAndFile(*m_list);
+    ClickHeader(m_list, 4);  // "=": every cell empty, order kept
+    QCOMPARE(EntryAndFile(*m_list), bySize);
+    ClickHeader(m_list, 3);
+    QCOMPARE(Column(*m_list, 3),
+             QStringList({"31.12.2019", "02.01.2020", "01.02.2020", "01.05.2021", "15.07.2022"}));
+    const QStringList ascending = {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"};
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    ClickHeader(m_list, 1);
+    QCOMPARE(Column(*m_list, 1), ascending);
+    ClickHeader(m_list, 1);
+    QCOMPARE(Column(*m_list, 1), descending);
+    ClickHeader(m_list, 5);
+    ClickHeader(m_list, 1);  // another column was sorted in between
+    QCOMPARE(Column(*m_list, 1), ascending);
+  }
+
+  void sortKeepsFlagsWithTheirRows() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    DoubleClickRow(m_list, 1);  // alpha/a.h
+    ClickHeader(m_list, 5);     // a.h (100 bytes) moves to position 3
+    QCOMPARE(QString(m_list->GetItemText(3, 1)), QString("a.h"));
+    QVERIFY(!m_list->GetCheck(3));
+    QCOMPARE(m_count->text(), QString("4"));
+  }
+
+  void categoryAndEntryChangesRescan() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    Pick(m_category, "api");
+    QCOMPARE(Items(*m_entry), QStringList({"<all>", "Net", "zeta"}));
+    QCOMPARE(m_entry->currentText(), QString("Net"));
+    QCOMPARE(EntryAndFile(*m_list), QStringList({"Net/n.cpp", "Net/n.h"}));
+    QCOMPARE(m_count->text(), QString("2"));
+    Pick(m_entry, "<all>");
+    QCOMPARE(EntryAndFile(*m_list), QStringList({"Net/n.cpp", "Net/n.h", "zeta/z.h"}));
+    QCOMPARE(m_count->text(), QString("3"));
+    Pick(m_category, "crt");  // the earlier entry choice is not remembered
+    QCOMPARE(m_entry->currentText(), QString("<all>"));
+    Pick(m_entry, "beta");
+    QCOMPARE(EntryAndFile(*m_list), QStringList({"beta/Beta.h", "beta\\deep/d.h"}));
+  }
+
+  void categoriesWithoutEntriesOfferOnlyAll_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("lib") << "lib" << QStringList({"/t.lib"});
+    QTest::newRow("root") << "<root>"
+                          << QStringList({"/MfcTarn.h", "/root.h", "/StdTarn.h", "_private/p.h"});
+    QTest::newRow("mfc") << "mfc" << QStringList({"Grid/g.h"});
+  }
+  void categoriesWithoutEntriesOfferOnlyAll() {
+    QFETCH(QString, category);
+    QFETCH(QStringList, rows);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    Pick(m_category, category);
+    QCOMPARE(m_entry->currentText(), QString("<all>"));
+    if (category != "mfc") QCOMPARE(Items(*m_entry), QStringList({"<all>"}));
+    QCOMPARE(EntryAndFile(*m_list), rows);
+  }
+
+  void allCategoriesPrefixTheirEntries() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    Pick(m_category, "<all>");
+    QCOMPARE(Items(*m_entry), QStringList({"<all>", "<root>", "api\\Net", "api\\zeta",
+                                           "crt\\alpha", "crt\\beta", "mfc\\Grid"}));
+    QCOMPARE(m_list->GetItemCount(), 14);
+    QCOMPARE(QString(m_list->GetItemText(0, 0)), QString(""));  // root files first
+    Pick(m_entry, "crt\\alpha");
+    QCOMPARE(EntryAndFile(*m_list), QStringList({"crt\\alpha/a.h", "crt\\alpha/B.cpp"}));
+    Pick(m_entry, "<root>");
+    QCOMPARE(EntryAndFile(*m_list),
+             QStringList({"/MfcTarn.h", "/root.h", "/StdTarn.h", "_private/p.h"}));
+  }
+
+  void emptyTreeGivesAnEmptyList() {
+    QTemporaryDir empty;
+    CTarnLibDlg dialog(QFile::encodeName(empty.path()).constData());
+    QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
+    QCOMPARE(dialog.m_stCount->text(), QString("0"));
+    QCOMPARE(Items(*dialog.m_cbEntry), QStringList({"<all>"}));
+  }
+
+  void closingDeletesArj32FromTheProgramFolder() {
+    QTemporaryDir programDir;
+    for (const char* name : {"arj32.exe", "arj32.txt"}) {
+      QFile file(programDir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const std::string folder = ToLibraryPath(QFile::encodeName(programDir.path()).constData());
+    qstrncpy(m_dialog->m_szModuleDir, folder.c_str(), sizeof m_dialog->m_szModuleDir);
+    m_dialog.reset();
+    QVERIFY(!QFile::exists(programDir.filePath("arj32.exe")));
+    QVERIFY(QFile::exists(programDir.filePath("arj32.txt")));
+  }
+
+ private:
+  std::unique_ptr<LibraryFixture> m_library;
+  std::unique_ptr<CTarnLibDlg> m_dialog;
+  CReportList* m_list = nullptr;
+  QLabel* m_count = nullptr;
+  QComboBox* m_category = nullptr;
+  QComboBox* m_entry = nullptr;
+};
+
+QTEST_MAIN(TarnLibDlgTest)
+#include "TarnLibDlg_test.moc"

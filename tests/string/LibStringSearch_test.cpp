@@ -1,0 +1,175 @@
+// LibString searches, counts and comparisons, and FindClassInText.
+#include <gtest/gtest.h>
+
+#include "string/LibString.h"
+#include "text/CharClass.h"
+
+namespace {
+
+TEST(LibStringSearch, FindAndReverseFindOfACharacter) {
+  const struct {
+    const char* text;
+    char ch;
+    int start;
+    int found;
+  } cases[] = {
+      {"abcb", 'b', 2, 3},        {"abcb", 'b', 4, -1}, {"abcb", 'b', -7, 1},
+      {"abcb", 'z', 0, -1},       {"abcb", '\0', 0, 4}, {"", '\0', 0, -1},
+      {"\xE0\xFF", '\xFF', 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.start);
+    EXPECT_EQ(LibString(c.text).Find(c.ch, c.start), c.found);
+  }
+  const LibString s("abcb");
+  EXPECT_EQ(s.ReverseFind('b'), 3);
+  EXPECT_EQ(s.ReverseFind('z'), -1);
+  EXPECT_EQ(s.ReverseFind('\0'), 4);
+  EXPECT_EQ(LibString().ReverseFind('\0'), 0);
+}
+
+TEST(LibStringSearch, SearchesStopAtANulInsideTheString) {
+  LibString s;
+  s.Assign("ab\0cb", 5);
+  EXPECT_EQ(s.Find('c'), -1);
+  EXPECT_EQ(s.ReverseFind('b'), 1);
+  EXPECT_EQ(s.FindText("cb"), -1);
+  EXPECT_EQ(s.CountChar('b'), 1);
+  EXPECT_EQ(s.Compare("ab", true), 0);
+}
+
+TEST(LibStringSearch, FindText) {
+  const struct {
+    const char* text;
+    const char* pattern;
+    int start;
+    int found;
+  } cases[] = {
+      {"abcabc", "bc", 0, 1},  {"abcabc", "bc", 2, 4}, {"abcabc", "bc", -3, 1},
+      {"abcabc", "bd", 0, -1}, {"abc", "", 3, 3},      {"abc", "", 4, -1},
+      {"abc", nullptr, 0, -1}, {"abc", "abcd", 0, -1}, {"", "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.start);
+    EXPECT_EQ(LibString(c.text).FindText(c.pattern, c.start), c.found);
+  }
+}
+
+TEST(LibStringSearch, ReverseSearchesFindTheLastMatch) {
+  const LibString aaa("aaa");
+  EXPECT_EQ(aaa.ReverseFindText("aa"), 1);  // matches may overlap
+  EXPECT_EQ(aaa.ReverseFindText(""), 3);
+  EXPECT_EQ(aaa.ReverseFindText("b"), -1);
+  EXPECT_EQ(aaa.ReverseFindText(nullptr), -1);
+
+  const LibString s("ab 12 cd");
+  EXPECT_EQ(s.ReverseFindClass(CLASS_DEC), 4);
+  EXPECT_EQ(s.ReverseFindClass(CLASS_ALPHA | CLASS_INVERT), 5);
+  EXPECT_EQ(s.ReverseFindClass(CLASS_RUS), -1);
+}
+
+TEST(LibStringSearch, FindOneOf) {
+  const LibString s("path\\to/file");
+  EXPECT_EQ(s.FindOneOf("/\\"), 4);
+  EXPECT_EQ(s.FindOneOf("xyz"), -1);
+  EXPECT_EQ(s.FindOneOf(""), -1);
+  EXPECT_EQ(s.FindOneOf(nullptr), -1);
+}
+
+TEST(LibStringSearch, FindClassWithPlainAndInvertedMasks) {
+  const struct {
+    const char* text;
+    uint32_t mask;
+    int start;
+    int found;
+  } cases[] = {
+      {"  \tname", CLASS_SPACE | CLASS_INVERT, 0, 3},
+      {"ab1c2", CLASS_DEC, 0, 2},
+      {"ab1c2", CLASS_DEC, 3, 4},
+      {"ab1c2", CLASS_DEC, -4, 2},
+      {"ab1c2", CLASS_DEC, 5, -1},
+      {"ab1c2", CLASS_ALPHA | CLASS_DEC | CLASS_INVERT, 0, -1},
+      {"x\xE0y", CLASS_RUS, 0, 1},
+      {"", CLASS_SPACE | CLASS_INVERT, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.mask);
+    EXPECT_EQ(LibString(c.text).FindClass(c.mask, c.start), c.found);
+  }
+}
+
+TEST(LibStringSearch, FindClassInText) {
+  const char* text = "key = \"v\"";
+  EXPECT_EQ(FindClassInText(text, CLASS_OP), text + 4);
+  EXPECT_EQ(FindClassInText(text, CLASS_ALPHA | CLASS_INVERT), text + 3);
+  // The terminator is not part of the text, even for "[:eot:]".
+  EXPECT_EQ(FindClassInText(text, CLASS_EOT), nullptr);
+  EXPECT_EQ(FindClassInText(nullptr, CLASS_SPACE), nullptr);
+}
+
+TEST(LibStringSearch, CountCharAndCountText) {
+  const LibString s("aaaa");
+  EXPECT_EQ(s.CountChar('a'), 4);
+  EXPECT_EQ(s.CountChar('\0'), 0);
+  EXPECT_EQ(s.CountText("aa"), 2);  // non-overlapping
+  EXPECT_EQ(s.CountText("aaa"), 1);
+  EXPECT_EQ(s.CountText("b"), 0);
+  EXPECT_EQ(s.CountText(""), 0);
+  EXPECT_EQ(s.CountText(nullptr), 0);
+  EXPECT_EQ(LibString("a,b,,c").CountText(","), 3);
+}
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+TEST(LibStringSearch, Compare) {
+  const struct {
+    const char* left;
+    const char* right;
+    bool caseSensitive;
+    int sign;
+  } cases[] = {
+      {"ABC", "abc", false, 0},    {"ABC", "abc", true, -1},
+      {"abc", "abd", false, -1},   {"abc", "ab", true, 1},
+      {"", "", true, 0},           {"a", nullptr, true, 1},
+      {"\xC0", "\xE0", false, -1},  // only A-Z fold
+      {"\xE0", "a", true, 1},       // bytes compare unsigned
+      {"_", "a", false, -1},        // '_' < 'a' once 'A'..'Z' fold
+      {"[", "a", false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.caseSensitive);
+    EXPECT_EQ(Sign(LibString(c.left).Compare(c.right, c.caseSensitive)),
+              c.sign);
+  }
+  EXPECT_EQ(LibString("abc").CompareExact("abc"), 0);
+  EXPECT_NE(LibString("abc").CompareExact("ABC"), 0);
+}
+
+TEST(LibStringSearch, DiffersComparesTheCTexts) {
+  const LibString abc("abc");
+  LibString withNul;
+  withNul.Assign("abc\0x", 5);
+  EXPECT_EQ(abc.Differs("abc"), 0);
+  EXPECT_EQ(abc.Differs("abd"), 1);
+  EXPECT_EQ(abc.Differs(withNul), 0);  // equal as C texts
+  EXPECT_EQ(LibString().Differs(static_cast<const char*>(nullptr)), 0);
+  EXPECT_FALSE(abc != LibString("abc"));
+  EXPECT_TRUE(abc != LibString("ABC"));
+}
+
+TEST(LibStringSearch, StartsWithAndEndsWith) {
+  const LibString s("Header.h");
+  EXPECT_TRUE(s.StartsWith("Head"));
+  EXPECT_FALSE(s.StartsWith("head"));
+  EXPECT_TRUE(s.StartsWith("head", false));
+  EXPECT_TRUE(s.StartsWith(""));
+  EXPECT_TRUE(s.StartsWith(nullptr));
+  EXPECT_FALSE(s.StartsWith("Header.hpp"));
+  EXPECT_TRUE(s.EndsWith(".h"));
+  EXPECT_TRUE(s.EndsWith(".H", false));
+  EXPECT_FALSE(s.EndsWith(".H"));
+  EXPECT_TRUE(s.EndsWith(nullptr));
+  EXPECT_FALSE(s.EndsWith("a Header.h"));
+}
+
+}  // namespace
