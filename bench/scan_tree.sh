@@ -62,8 +62,14 @@ run_tarnlib() { "$tarnlib" --list --category '<all>' "$tree"; }
 commands=(scan grep find reference)
 [[ -n $tarnlib ]] && commands+=(tarnlib)
 
-echo "scan:      $(run_scan)" >&2
-echo "reference: $(run_reference)" >&2
+scan_counts=$(run_scan)
+reference_counts=$(run_reference)
+echo "scan:      $scan_counts" >&2
+echo "reference: $reference_counts" >&2
+if [[ $scan_counts != "$reference_counts" ]]; then
+  echo "the scan and the reference disagree: not timing a wrong scan" >&2
+  exit 1
+fi
 echo "grep:      $(run_grep | wc -l) matching lines" >&2
 
 # Warm the cache: every command reads the whole tree twice before timing.

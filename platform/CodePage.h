@@ -66,7 +66,7 @@ struct Utf8Literal {
 
 // Characters in a UTF-8 text: every byte that does not continue a sequence.
 template <std::size_t N>
-consteval std::size_t CountCodePoints(const Utf8Literal<N>& text) {
+constexpr std::size_t CountCodePoints(const Utf8Literal<N>& text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i + 1 < N; ++i) {
     if ((static_cast<unsigned char>(text.bytes[i]) & 0xC0) != 0x80) ++count;
@@ -77,7 +77,7 @@ consteval std::size_t CountCodePoints(const Utf8Literal<N>& text) {
 // Decodes the code point at `i` (2-byte and 3-byte forms suffice for the
 // characters code page 1251 holds) and moves `i` past it.
 template <std::size_t N>
-consteval char32_t DecodeAt(const Utf8Literal<N>& text, std::size_t& i) {
+constexpr char32_t DecodeAt(const Utf8Literal<N>& text, std::size_t& i) {
   auto byte = [&](std::size_t k) {
     return static_cast<char32_t>(static_cast<unsigned char>(text.bytes[k]));
   };
@@ -98,7 +98,7 @@ consteval char32_t DecodeAt(const Utf8Literal<N>& text, std::size_t& i) {
 }
 
 template <Utf8Literal S>
-consteval auto ConvertLiteral() {
+constexpr auto ConvertLiteral() {
   std::array<char, CountCodePoints(S) + 1> out{};
   std::size_t i = 0;
   std::size_t o = 0;

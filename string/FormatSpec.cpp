@@ -97,17 +97,17 @@ FormatArgument TextArgument(const FormatSpec& spec, bool wideByDefault) {
 
 }  // namespace
 
-const char* ParseFormatSpec(const char* cursor, FormatArgs& args,
-                            FormatSpec& spec) {
-  spec = FormatSpec{};
-  cursor = ParseFlags(cursor, args, spec);
+FormatSpec ParseFormatSpec(const char*& cursor, FormatArgs& args) {
+  FormatSpec spec;
+  const char* p = ParseFlags(cursor, args, spec);
   // A width given through * is not followed by a digit width; digits after
   // it become the conversion character.
-  if (spec.width == 0) spec.width = ReadNumber(cursor);
-  cursor = ParsePrecision(cursor, args, spec);
-  cursor = ParsePrefix(cursor, spec);
-  spec.conversion = *cursor;
-  return cursor;
+  if (spec.width == 0) spec.width = ReadNumber(p);
+  p = ParsePrecision(p, args, spec);
+  p = ParsePrefix(p, spec);
+  spec.conversion = *p;
+  cursor = p;
+  return spec;
 }
 
 FormatArgument FormatArgumentOf(const FormatSpec& spec) {

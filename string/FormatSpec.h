@@ -9,7 +9,7 @@
 #include <cstdint>
 
 // The size prefix of a specification. Only one is recognised.
-enum class FormatPrefix { kNone, kInt64, kNarrow, kWide };
+enum class FormatPrefix : uint8_t { kNone, kInt64, kNarrow, kWide };
 
 // What a specification takes from the argument list.
 enum class FormatArgument {
@@ -23,19 +23,21 @@ enum class FormatArgument {
 };
 
 // A parsed specification. `conversion` is the character that ends it, or
-// '\0' when the format ended inside the specification.
+// '\0' when the format ended inside the specification. Small enough to be
+// passed around in registers.
 struct FormatSpec {
-  bool leftAlign = false;  // -
-  bool plusSign = false;   // +
-  bool spaceSign = false;  // space
-  bool zeroPad = false;    // 0
-  int alternateCount = 0;  // how many # flags
   int width = 0;           // may be negative when given through *
-  bool hasPrecision = false;
-  int precision = 0;  // 0 when none given; may be negative through *
+  int precision = 0;       // 0 when none given; may be negative through *
+  int alternateCount = 0;  // how many # flags
   FormatPrefix prefix = FormatPrefix::kNone;
   char conversion = '\0';
+  bool hasPrecision : 1 = false;
+  bool leftAlign : 1 = false;  // -
+  bool plusSign : 1 = false;   // +
+  bool spaceSign : 1 = false;  // space
+  bool zeroPad : 1 = false;    // 0
 };
+static_assert(sizeof(FormatSpec) <= 16);
 
 // The argument list of one pass over a format; each pass walks its own copy.
 class FormatArgs {
@@ -56,11 +58,9 @@ class FormatArgs {
 
 // Parses the specification that starts right after a '%' (which must not be
 // followed by another '%' or the end of the format), taking every * width or
-// precision from `args`. Returns the address of the conversion character,
-// which is left for the caller to consume (the terminator when the format
-// ended early).
-const char* ParseFormatSpec(const char* cursor, FormatArgs& args,
-                            FormatSpec& spec);
+// precision from `args`. Leaves `cursor` on the conversion character, which
+// is for the caller to consume (the terminator when the format ended early).
+FormatSpec ParseFormatSpec(const char*& cursor, FormatArgs& args);
 
 // The kind of argument the conversion of `spec` takes.
 FormatArgument FormatArgumentOf(const FormatSpec& spec);

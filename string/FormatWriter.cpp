@@ -174,8 +174,7 @@ void PutNumber(FormatSink& sink, const FormatSpec& spec,
 // text resumes.
 const char* PutSpecification(const char* cursor, FormatArgs& args,
                              FormatSink& sink) {
-  FormatSpec spec;
-  cursor = ParseFormatSpec(cursor, args, spec);
+  const FormatSpec spec = ParseFormatSpec(cursor, args);
   if (spec.conversion == '\0') return cursor;
   const FormatArgument argument = FormatArgumentOf(spec);
   switch (argument) {

@@ -257,8 +257,13 @@ class LibString {
 
   /// @name Formatted scanning (util/)
   /// @{
+  // ScanText (util/ScanText.h) over this string's characters: the number of
+  // fields assigned, or -1 when the text ended before anything completed.
+  // The string itself is not changed.
   int ScanV(const char* format, va_list args) const;
   int Scan(const char* format, ...) const;
+  // Scans by the format held in string resource `formatId`; 0 when the
+  // resource gives no text.
   int Scan(ResourceId formatId, ...) const;
   /// @}
 

@@ -93,8 +93,8 @@ int LibString::EstimateFormatLength(const char* format, va_list argList) {
       continue;
     }
     if (cursor[1] == '\0') break;  // a lone % at the end adds nothing
-    FormatSpec spec;
-    cursor = ParseFormatSpec(cursor + 1, args, spec);
+    ++cursor;
+    const FormatSpec spec = ParseFormatSpec(cursor, args);
     total += 2 * int64_t{spec.alternateCount} + EstimateItem(spec, args);
     if (*cursor != '\0') {  // the conversion character counts as one more
       ++total;

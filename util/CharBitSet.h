@@ -21,6 +21,11 @@ class CharBitSet {
     const unsigned bit = static_cast<unsigned char>(value);
     m_words[bit >> 5] |= uint32_t{1} << (bit & 31);
   }
+  // Removes the value's low 8 bits.
+  void Remove(int value) {
+    const unsigned bit = static_cast<unsigned char>(value);
+    m_words[bit >> 5] &= ~(uint32_t{1} << (bit & 31));
+  }
   // Adds every value from lo to hi inclusive; needs 0 <= lo <= hi <= 255.
   void AddRange(int lo, int hi);
   // Adds every value that passes the class mask (CLASS_INVERT honoured).

@@ -52,52 +52,53 @@ struct FloatText {
 };
 
 // Reads the exponent after 'e': its sign, then its digits.
-void TakeExponent(FloatText& field, FieldSpec& spec) {
-  field.Take('e');
-  const int sign = field.Current();
+void TakeExponent(FloatText& number, ScanField& field) {
+  number.Take('e');
+  const int sign = number.Current();
   if (sign == '-' || sign == '+') {
-    if (sign == '-') *field.out++ = '-';
+    if (sign == '-') *number.out++ = '-';
     // A sign uses a place of a given width only; the text has room for it.
-    if (spec.hasWidth && --field.places <= 0) {
-      field.pending = false;
+    if (field.hasWidth && --number.places <= 0) {
+      number.pending = false;
       return;
     }
-    field.in.Read();
+    number.in.Read();
   }
-  field.TakeDigits();
+  number.TakeDigits();
 }
 
 }  // namespace
 
-bool ScanFloatField(ScanReader& in, FieldSpec& spec, char* text) {
+bool ScanFloatField(ScanReader& in, ScanField& field, char* text) {
   const bool negative = in.last == '-';
   if (negative) *text++ = '-';
   if (negative || in.last == '+') {
-    if (spec.hasWidth && --spec.width <= 0) return false;
+    if (field.hasWidth && --field.width <= 0) return false;
     in.Read();
   }
   int limit = kFloatFieldMaxPlaces;
-  if (spec.hasWidth && spec.width < limit) limit = spec.width;
-  FloatText field{in, text, limit};
-  field.TakeDigits();
-  if (field.places > 0 && field.Current() == '.') {
-    field.Take('.');
-    field.TakeDigits();
+  if (field.hasWidth && field.width < limit) limit = field.width;
+  FloatText number{in, text, limit};
+  number.TakeDigits();
+  if (number.places > 0 && number.Current() == '.') {
+    number.Take('.');
+    number.TakeDigits();
   }
-  const int marker = field.Current();
-  if (field.hasDigits && field.places > 0 && (marker == 'e' || marker == 'E')) {
-    TakeExponent(field, spec);
+  const int marker = number.Current();
+  if (number.hasDigits && number.places > 0 &&
+      (marker == 'e' || marker == 'E')) {
+    TakeExponent(number, field);
   }
-  if (field.pending) in.Unread();
-  *field.out = '\0';
-  if (!field.hasDigits) return false;
-  if (!spec.assign) return true;
+  if (number.pending) in.Unread();
+  *number.out = '\0';
+  if (!number.hasDigits) return false;
+  if (!field.assign) return true;
   double value = ConvertFloatText(text - (negative ? 1 : 0));
-  if (spec.hasPrecision) value = RoundToPlaces(value, spec.precision);
-  if (spec.conversion == 'f' && spec.size == ScanSize::kDefault) {
-    *static_cast<float*>(spec.destination) = static_cast<float>(value);
+  if (field.hasPrecision) value = RoundToPlaces(value, field.precision);
+  if (field.conversion == 'f' && field.size == ScanSize::kDefault) {
+    *static_cast<float*>(field.destination) = static_cast<float>(value);
   } else {
-    *static_cast<double*>(spec.destination) = value;
+    *static_cast<double*>(field.destination) = value;
   }
   return true;
 }

@@ -16,10 +16,10 @@ double RoundToPlaces(double value, int places);
 
 // Reads a float field whose first character is the one `in` read last, using
 // `text` (at least kFloatTextSize bytes) for its characters, and stores it
-// through spec.destination when spec.assign: a 4-byte float for 'f' at the
+// through field.destination when field.assign: a 4-byte float for 'f' at the
 // default size, an 8-byte double otherwise. Returns false, storing nothing,
-// when the field has no digits. spec.width is used up.
-bool ScanFloatField(ScanReader& in, FieldSpec& spec, char* text);
+// when the field has no digits. field.width is used up.
+bool ScanFloatField(ScanReader& in, ScanField& field, char* text);
 
 // Converts the field text the way atof does, with '.' as the decimal point;
 // a dangling exponent ("1.5e", "2e-") adds nothing.

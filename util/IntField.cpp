@@ -112,23 +112,23 @@ char DetectIntBase(const char* text, IntBaseForm* form) {
   return FallbackBase(text, target);
 }
 
-void StoreInteger(const FieldSpec& spec, int64_t value) {
-  if (spec.is64) {
-    *static_cast<int64_t*>(spec.destination) = value;
-  } else if (spec.size == ScanSize::kShort) {
-    *static_cast<int16_t*>(spec.destination) = static_cast<int16_t>(value);
+void StoreInteger(const ScanField& field, int64_t value) {
+  if (field.is64) {
+    *static_cast<int64_t*>(field.destination) = value;
+  } else if (field.size == ScanSize::kShort) {
+    *static_cast<int16_t*>(field.destination) = static_cast<int16_t>(value);
   } else {
-    *static_cast<int32_t*>(spec.destination) = static_cast<int32_t>(value);
+    *static_cast<int32_t*>(field.destination) = static_cast<int32_t>(value);
   }
 }
 
 namespace {
 
 // Takes a sign at the field's start; false when the width ends on it.
-bool TakeSign(ScanReader& in, FieldSpec& spec, bool* negative) {
-  *negative = in.last == '-' && spec.conversion != 'u';
+bool TakeSign(ScanReader& in, ScanField& field, bool* negative) {
+  *negative = in.last == '-' && field.conversion != 'u';
   if (*negative || in.last == '+') {
-    if (spec.hasWidth && --spec.width <= 0) return false;
+    if (field.hasWidth && --field.width <= 0) return false;
     in.Read();
   }
   return true;
@@ -136,13 +136,13 @@ bool TakeSign(ScanReader& in, FieldSpec& spec, bool* negative) {
 
 // Steps over an accepted "0x"-style prefix; false when the width cannot
 // hold it.
-bool TakePrefix(ScanReader& in, FieldSpec& spec) {
-  if (spec.hasWidth) {
-    if (spec.width <= 2) {
+bool TakePrefix(ScanReader& in, ScanField& field) {
+  if (field.hasWidth) {
+    if (field.width <= 2) {
       in.Unread();
       return false;
     }
-    spec.width -= 2;
+    field.width -= 2;
   }
   in.Read();  // the prefix letter
   in.Read();  // the first digit
@@ -151,18 +151,18 @@ bool TakePrefix(ScanReader& in, FieldSpec& spec) {
 
 }  // namespace
 
-bool ScanIntField(ScanReader& in, FieldSpec& spec) {
+bool ScanIntField(ScanReader& in, ScanField& field) {
   bool negative = false;
-  if (!TakeSign(in, spec, &negative)) return false;
+  if (!TakeSign(in, field, &negative)) return false;
   const char* digitsStart = CurrentText(in);
   IntBaseForm form = IntBaseForm::kNone;
   const char letter = DetectIntBase(digitsStart, &form);
   // %i reads in the detected base; without one, it reads decimal digits.
   const char conversion =
-      spec.conversion == 'i' ? (letter != 0 ? letter : 'd') : spec.conversion;
+      field.conversion == 'i' ? (letter != 0 ? letter : 'd') : field.conversion;
   const char* suffix =
       form == IntBaseForm::kSuffix ? IntTokenEnd(digitsStart) - 1 : nullptr;
-  if (form == IntBaseForm::kPrefix && !TakePrefix(in, spec)) return false;
+  if (form == IntBaseForm::kPrefix && !TakePrefix(in, field)) return false;
 
   const uint64_t base = static_cast<uint64_t>(BaseOf(conversion));
   uint64_t accumulator = 0;
@@ -171,7 +171,7 @@ bool ScanIntField(ScanReader& in, FieldSpec& spec) {
   for (int digit; (digit = DigitValue(in.last, conversion)) >= 0;) {
     accumulator = accumulator * base + static_cast<uint64_t>(digit);
     hasDigits = true;
-    if (spec.hasWidth && --spec.width <= 0) {
+    if (field.hasWidth && --field.width <= 0) {
       pending = false;
       break;
     }
@@ -182,6 +182,6 @@ bool ScanIntField(ScanReader& in, FieldSpec& spec) {
   }
   if (!hasDigits) return false;
   if (negative) accumulator = 0 - accumulator;
-  if (spec.assign) StoreInteger(spec, static_cast<int64_t>(accumulator));
+  if (field.assign) StoreInteger(field, static_cast<int64_t>(accumulator));
   return true;
 }

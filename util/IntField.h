@@ -23,10 +23,10 @@ char DetectIntBase(const char* text, IntBaseForm* form);
 const char* IntTokenEnd(const char* text);
 
 // Reads an integer field whose first character is the one `in` read last,
-// and stores it through spec.destination when spec.assign. Returns false,
-// storing nothing, when the field has no digits. spec.width is used up.
-bool ScanIntField(ScanReader& in, FieldSpec& spec);
+// and stores it through field.destination when field.assign. Returns false,
+// storing nothing, when the field has no digits. field.width is used up.
+bool ScanIntField(ScanReader& in, ScanField& field);
 
 // Stores `value` as the destination's integer type: 64 bits with I64, 16 bits
 // with 'h', else 32 bits (the low bits of the value).
-void StoreInteger(const FieldSpec& spec, int64_t value);
+void StoreInteger(const ScanField& field, int64_t value);

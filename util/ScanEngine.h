@@ -31,18 +31,18 @@ class ScanEngine {
   // Each step returns false when the scan ends.
   bool Step();
   bool RunDirective();
-  bool ConvertField(const Directive& directive, FieldSpec& spec,
+  bool ConvertField(const Directive& directive, ScanField& field,
                     size_t conversionIndex, size_t* nextIndex);
   bool Complete(size_t nextIndex, bool counted);
 
-  bool ScanTextField(const Directive& directive, FieldSpec& spec,
+  bool ScanTextField(const Directive& directive, ScanField& field,
                      size_t conversionIndex, size_t* nextIndex);
   int PrepareBracket(size_t conversionIndex, bool* complement);
   void ReadCharacters(ScanReader& source, const Directive& directive,
-                      FieldSpec& spec);
-  int TakeRun(ScanReader& source, FieldSpec& spec) const;
-  char* ReadWideCharacters(ScanReader& source, FieldSpec& spec, char* out);
-  void ReadQuotedField(const Directive& directive, FieldSpec& spec);
+                      ScanField& field);
+  int TakeRun(ScanReader& source, ScanField& field) const;
+  char* ReadWideCharacters(ScanReader& source, ScanField& field, char* out);
+  void ReadQuotedField(const Directive& directive, ScanField& field);
   void InsertExpansions(const Directive& directive, size_t conversionIndex,
                         size_t nextIndex, int exprLength, bool complement);
   char* BuildCopy(const Directive& directive, size_t conversionIndex,

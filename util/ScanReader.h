@@ -46,7 +46,7 @@ inline bool HasClass(int ch, uint32_t mask) {
 enum class ScanSize { kDefault, kShort, kLong };
 
 // What a field reader needs to know of its directive.
-struct FieldSpec {
+struct ScanField {
   bool assign = true;  // false for a '*' directive
   void* destination = nullptr;
   bool hasWidth = false;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "text/CharClass.h"
+#include "util/CharBitSet.h"
 #include "util/FloatField.h"
 #include "util/IntField.h"
 #include "util/ScanEngine.h"
@@ -65,27 +66,42 @@ bool ScanEngine::Step() {
   return RunDirective();
 }
 
+namespace {
+
+ScanField FieldOf(const Directive& directive) {
+  ScanField field;
+  field.assign = !directive.suppressed;
+  field.hasWidth = directive.hasWidth;
+  field.width = directive.width;
+  field.hasPrecision = directive.hasPrecision;
+  field.precision = directive.precision;
+  field.size = directive.size;
+  field.is64 = directive.is64;
+  field.conversion = directive.conversion;
+  return field;
+}
+
+}  // namespace
+
 bool ScanEngine::RunDirective() {
   const char* copy = m_copy.data();
   Directive directive;
   const char* conversion = ParseDirective(copy + m_format + 1, &directive);
   if (conversion == nullptr) return false;
   const size_t conversionIndex = static_cast<size_t>(conversion - copy);
-  FieldSpec spec;
-  spec.assign = !directive.suppressed;
-  spec.hasWidth = directive.hasWidth;
-  spec.width = directive.width;
-  spec.hasPrecision = directive.hasPrecision;
-  spec.precision = directive.precision;
-  spec.size = directive.size;
-  spec.is64 = directive.is64;
-  spec.conversion = directive.conversion;
+  ScanField field = FieldOf(directive);
   // A literal conversion takes no destination: the next directive gets it.
+  // Nor does a bracket expression without its ']', which ends the scan: the
+  // caller may not have passed an address for it.
   const bool literal = !IsFieldConversion(directive.conversion);
-  if (spec.assign && !literal) spec.destination = va_arg(m_args, void*);
+  const bool unclosed =
+      directive.conversion == '[' && BracketExprLength(conversion) == 0;
+  if (field.assign && !literal && !unclosed) {
+    field.destination = va_arg(m_args, void*);
+  }
 
   if (directive.conversion == 'n') {
-    if (spec.assign) StoreInteger(spec, m_in.consumed);
+    if (field.assign) StoreInteger(field, m_in.consumed);
     return Complete(conversionIndex + 1, true);
   }
   const int first = m_in.Read();
@@ -101,27 +117,28 @@ bool ScanEngine::RunDirective() {
     return Complete(conversionIndex + 1, false);
   }
   size_t nextIndex = conversionIndex + 1;
-  if (!ConvertField(directive, spec, conversionIndex, &nextIndex)) return false;
+  if (!ConvertField(directive, field, conversionIndex, &nextIndex))
+    return false;
   return Complete(nextIndex, true);
 }
 
-bool ScanEngine::ConvertField(const Directive& directive, FieldSpec& spec,
+bool ScanEngine::ConvertField(const Directive& directive, ScanField& field,
                               size_t conversionIndex, size_t* nextIndex) {
   bool converted = false;
   switch (directive.conversion) {
     case 'c':
     case 's':
     case '[':
-      return ScanTextField(directive, spec, conversionIndex, nextIndex);
+      return ScanTextField(directive, field, conversionIndex, nextIndex);
     case 'e':
     case 'f':
-      converted = ScanFloatField(m_in, spec, m_work.data());
+      converted = ScanFloatField(m_in, field, m_work.data());
       break;
     default:
-      converted = ScanIntField(m_in, spec);
+      converted = ScanIntField(m_in, field);
       break;
   }
-  if (converted && spec.assign) ++m_assigned;
+  if (converted && field.assign) ++m_assigned;
   return converted;
 }
 

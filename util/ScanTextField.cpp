@@ -22,7 +22,7 @@ size_t BuiltOffset(size_t exprLength) {
 
 }  // namespace
 
-bool ScanEngine::ScanTextField(const Directive& directive, FieldSpec& spec,
+bool ScanEngine::ScanTextField(const Directive& directive, ScanField& field,
                                size_t conversionIndex, size_t* nextIndex) {
   int exprLength = 0;
   bool complement = false;
@@ -36,15 +36,15 @@ bool ScanEngine::ScanTextField(const Directive& directive, FieldSpec& spec,
   } else {
     m_set.Fill();
     if (directive.conversion == 'c') {
-      spec.hasWidth = true;  // %c reads exactly one character
-      spec.width = 1;
+      field.hasWidth = true;  // %c reads exactly one character
+      field.width = 1;
     }
   }
   m_in.Unread();
   if (directive.conversion == 's' && m_in.last == '"') {
-    ReadQuotedField(directive, spec);
+    ReadQuotedField(directive, field);
   } else {
-    ReadCharacters(m_in, directive, spec);
+    ReadCharacters(m_in, directive, field);
   }
   InsertExpansions(directive, conversionIndex, *nextIndex, exprLength,
                    complement);
@@ -72,17 +72,17 @@ int ScanEngine::PrepareBracket(size_t conversionIndex, bool* complement) {
 // The shared field reader: takes characters of the set up to the width and
 // stores them (16-bit units made of two input bytes with the wide flag).
 void ScanEngine::ReadCharacters(ScanReader& source, const Directive& directive,
-                                FieldSpec& spec) {
-  char* out = static_cast<char*>(spec.destination);
+                                ScanField& field) {
+  char* out = static_cast<char*>(field.destination);
   if (directive.wide) {
-    out = ReadWideCharacters(source, spec, out);
+    out = ReadWideCharacters(source, field, out);
   } else {
-    const int taken = TakeRun(source, spec);
-    if (!spec.assign) return;
+    const int taken = TakeRun(source, field);
+    if (!field.assign) return;
     std::memcpy(out, source.cursor - taken, static_cast<size_t>(taken));
     out += taken;
   }
-  if (!spec.assign) return;
+  if (!field.assign) return;
   ++m_assigned;
   if (directive.conversion != 'c') {
     std::memset(out, 0, directive.wide ? 2 : 1);
@@ -92,15 +92,17 @@ void ScanEngine::ReadCharacters(ScanReader& source, const Directive& directive,
 // Takes the run of set members at the reader's cursor, up to the width, as
 // reading each one and leaving the first non-member unread would; returns
 // the run's length.
-int ScanEngine::TakeRun(ScanReader& source, FieldSpec& spec) const {
+int ScanEngine::TakeRun(ScanReader& source, ScanField& field) const {
   const unsigned char* text =
       reinterpret_cast<const unsigned char*>(source.cursor);
-  const int limit = spec.hasWidth ? spec.width : INT_MAX;
+  const int limit = field.hasWidth ? field.width : INT_MAX;
+  // The characters that end the text, NUL and 0x1A, never join a field:
+  // without them in the set, one bit test per character decides.
+  CharBitSet run = m_set;
+  run.Remove('\0');
+  run.Remove('\x1A');
   int taken = 0;
-  while (taken < limit && !HasClass(text[taken], CLASS_EOT) &&
-         m_set.Contains(text[taken])) {
-    ++taken;
-  }
+  while (taken < limit && run.Contains(text[taken])) ++taken;
   if (taken < limit) {
     source.last = text[taken];  // read, then left unread
   } else if (taken > 0) {
@@ -108,22 +110,22 @@ int ScanEngine::TakeRun(ScanReader& source, FieldSpec& spec) const {
   }
   source.cursor += taken;
   source.consumed += taken;
-  if (spec.hasWidth) spec.width -= taken;
+  if (field.hasWidth) field.width -= taken;
   return taken;
 }
 
 // The wide form of the field reader: each character taken pairs with the
 // input byte after it (0 at the end of the text) into one 16-bit unit.
-char* ScanEngine::ReadWideCharacters(ScanReader& source, FieldSpec& spec,
+char* ScanEngine::ReadWideCharacters(ScanReader& source, ScanField& field,
                                      char* out) {
   for (;;) {
-    if (spec.hasWidth && spec.width-- <= 0) break;
+    if (field.hasWidth && field.width-- <= 0) break;
     const int ch = source.Read();
     if (HasClass(ch, CLASS_EOT) || !m_set.Contains(ch)) {
       source.Unread();
       break;
     }
-    if (!spec.assign) continue;
+    if (!field.assign) continue;
     const int high = HasClass(*source.cursor, CLASS_EOT) ? 0 : source.Read();
     const uint16_t unit = static_cast<uint16_t>(ch | high << 8);
     std::memcpy(out, &unit, sizeof unit);
@@ -134,7 +136,7 @@ char* ScanEngine::ReadWideCharacters(ScanReader& source, FieldSpec& spec,
 
 // A %s field that starts with '"': the decoded literal is the field's text;
 // the input then continues after the literal as SkipLiteral steps over it.
-void ScanEngine::ReadQuotedField(const Directive& directive, FieldSpec& spec) {
+void ScanEngine::ReadQuotedField(const Directive& directive, ScanField& field) {
   const bool join = (directive.literalFlags & kLiteralJoin) != 0;
   const bool escapes = (directive.literalFlags & kLiteralEscapes) != 0;
   const bool macros = (directive.literalFlags & kLiteralMacros) != 0;
@@ -147,7 +149,7 @@ void ScanEngine::ReadQuotedField(const Directive& directive, FieldSpec& spec) {
 
   ScanReader literal;
   literal.cursor = decoded;
-  ReadCharacters(literal, directive, spec);
+  ReadCharacters(literal, directive, field);
   m_in.consumed += literal.consumed;
   m_in.cursor = quote;
   SkipLiteral(&m_in.cursor, join);

@@ -47,7 +47,7 @@ TEST(DatePicture, DateFields) {
       {"d/M/y", "7/9/7"},
       {"yy yyy yyyyy", "17 2017 2017"},
       {"ddd dddd ddddd", "th Thu Thu"},
-      {"MMMM yyyy", "month9 2005"},
+      {"MMMM yyyy", "month9 2017"},
       {"MMM", "mon9"},
       {"d MMMM", "7 of month9"},
       {"dd MMM", "07 of mon9"},

@@ -77,40 +77,30 @@ TEST_F(WalkFolderTest, ReportsTheFilesOfEachSelection) {
     const char* entryText;
     Rows rows;
   } cases[] = {
-      {0,
-       "<all>",
-       0,
-       "<all>",
+      // clang-format off
+      {0, "<all>",  0, "<all>",
        {"|.h", "_private\\deep|q.dsw", "_private|p.h", "api\\Win|.clw",
         "api\\Win|win.h", "Crt\\Sub|impostor.h", "crt|crt.h",
         "crt\\Sub\\Deeper|x.RC", "crt\\Sub|Foo.CPP", "crt\\time|clock.c",
         "lib|tools.LIB", "mfc\\Frame|frame.dsp", "|StdTarn.h"}},
-      {0, "<all>", 1, "<root>", root},
-      {0,
-       "<all>",
-       2,
-       "crt\\Sub",
-       {"crt\\Sub\\Deeper|x.RC", "crt\\Sub|Foo.CPP"}},
-      {0, "<all>", 3, "api\\Win", {"api\\Win|.clw", "api\\Win|win.h"}},
-      {1, "<root>", 0, "<all>", root},
-      {2,
-       "crt",
-       0,
-       "<all>",
+      {0, "<all>",  1, "<root>",   root},
+      {0, "<all>",  2, "crt\\Sub", {"crt\\Sub\\Deeper|x.RC", "crt\\Sub|Foo.CPP"}},
+      {0, "<all>",  3, "api\\Win", {"api\\Win|.clw", "api\\Win|win.h"}},
+      {1, "<root>", 0, "<all>",    root},
+      {2, "crt",    0, "<all>",
        {"|crt.h", "Sub\\Deeper|x.RC", "Sub|Foo.CPP", "time|clock.c"}},
-      {3, "api", 0, "<all>", {"Win|.clw", "Win|win.h"}},
-      {4, "mfc", 0, "<all>", {"Frame|frame.dsp"}},
-      {5, "lib", 0, "<all>", {"|tools.LIB"}},
-      {2, "crt", 1, "Sub", {"Sub\\Deeper|x.RC", "Sub|Foo.CPP"}},
-      {2, "crt", 2, "time", {"time|clock.c"}},
-      {3, "api", 1, "Win", {"Win|.clw", "Win|win.h"}},
-      {2, "crt", 1, "alpha", {}},  // no library file in the entry
-      {2, "crt", 1, "sub", {}},    // entry names keep their case
-      {2,
-       "crt",
-       -1,
-       "ignored",  // no entry selected: every crt file
+      {3, "api",    0, "<all>",    {"Win|.clw", "Win|win.h"}},
+      {4, "mfc",    0, "<all>",    {"Frame|frame.dsp"}},
+      {5, "lib",    0, "<all>",    {"|tools.LIB"}},
+      {2, "crt",    1, "Sub",      {"Sub\\Deeper|x.RC", "Sub|Foo.CPP"}},
+      {2, "crt",    2, "time",     {"time|clock.c"}},
+      {3, "api",    1, "Win",      {"Win|.clw", "Win|win.h"}},
+      {2, "crt",    1, "alpha",    {}},  // no library file in the entry
+      {2, "crt",    1, "sub",      {}},  // entry names keep their case
+      // No entry selected: every crt file.
+      {2, "crt",   -1, "ignored",
        {"|crt.h", "Sub\\Deeper|x.RC", "Sub|Foo.CPP", "time|clock.c"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.category << " " << c.categoryText

@@ -42,6 +42,8 @@ TEST(CharBitSet, AddReducesToLowByteAndRangesSpanWords) {
   set.Add(-1);     // a signed char 0xFF
   set.Add(0x141);  // 'A' plus 256
   EXPECT_EQ(Members(set), (std::vector<int>{'A', 255}));
+  set.Remove(0x1FF);
+  EXPECT_EQ(Members(set), std::vector<int>{'A'});
   // Every range, whether inside one word or across several.
   for (int lo = 0; lo < 256; ++lo) {
     for (int hi = lo; hi < 256; hi += 7) {
@@ -63,10 +65,10 @@ TEST(CharBitSet, AddClassHonoursInvertedMasks) {
 }
 
 TEST(CharBitSet, ParseBuildsTheExpressionsSet) {
+  // clang-format off
   const struct {
     const char* expression;
     std::vector<int> members;
-    // clang-format off
   } cases[] = {
       {"[a-z]", Range('a', 'z')},
       {"[^a-z]", MembersWhere([](int v) { return v < 'a' || v > 'z'; })},
@@ -128,10 +130,10 @@ TEST(CharBitSet, LongExpressionsParse) {
 }
 
 TEST(BracketExprLength, MeasuresThroughTheClosingBracket) {
+  // clang-format off
   const struct {
     const char* text;
     int length;
-    // clang-format off
   } cases[] = {
       {"[a-z]rest", 5},
       {"[[:digit:]x]", 12},

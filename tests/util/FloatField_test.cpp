@@ -20,11 +20,11 @@ int ScanOf(const char* text, const char* format, ...) {
 }
 
 TEST(RoundToPlaces, RoundsHalfUp) {
+  // clang-format off
   const struct {
     double value;
     int places;
     double rounded;
-    // clang-format off
   } cases[] = {
       {2.346, 2, 2.35},
       {2.5, 0, 3.0},

@@ -21,11 +21,11 @@ int ScanOf(const char* text, const char* format, ...) {
 }
 
 TEST(DetectIntBase, FindsThePrefixSuffixOrDigitsBase) {
+  // clang-format off
   const struct {
     const char* text;
     char letter;
     IntBaseForm form;
-    // clang-format off
   } cases[] = {
       {"0x1F", 'x', IntBaseForm::kPrefix},
       {"0b101", 'b', IntBaseForm::kPrefix},

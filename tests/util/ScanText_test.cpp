@@ -27,12 +27,12 @@ int ScanOf(const char* text, const char* format, ...) {
 // Formats whose destinations are all character buffers; a %c leaves the
 // buffer's zeros after its one character.
 TEST(ScanText, TextFields) {
+  // clang-format off
   const struct {
     const char* format;
     const char* text;
     int result;
     const char* fields[3];
-    // clang-format off
   } cases[] = {
       {"%s", "  hello world", 1, {"hello world"}},  // spaces included
       {"%5s%s", "hello world", 2, {"hello", "world"}},
@@ -99,6 +99,7 @@ TEST(ScanText, ResultRule) {
   EXPECT_EQ(ScanOf("x", "%d", &a), 0);
   EXPECT_EQ(ScanOf("x", "x%d", &a), -1);    // the text ended first
   EXPECT_EQ(ScanOf("1", "%*d %d", &a), 0);  // a directive completed
+  EXPECT_EQ(ScanOf("", "%[abc"), -1);       // unclosed: no address is taken
   EXPECT_EQ(ScanOf("", "%n", &n), 0);       // nothing read at all
   EXPECT_EQ(n, 0);
   EXPECT_EQ(ScanOf("12", "%d%n", &a, &n), 1);  // %n right after the end

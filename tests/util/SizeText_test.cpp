@@ -27,6 +27,7 @@ TEST(FormatSize, PicksTheUnitBeforeRounding) {
       {int64_t{1} << 40, 1, "1.00 ТБ"},
       {int64_t{1} << 50, 0, "1024.00 Tb"},
       {-1, 0, "-1 bytes"},
+      {-4294967296, 0, "-4294967296 bytes"},  // not just the low word
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);

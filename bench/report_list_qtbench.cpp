@@ -1,0 +1,122 @@
+// The file list with 100,000 rows: filling it the way a scan does, checking
+// every row the way "Select All" does, and sorting by each kind of column.
+// Runs on Qt's offscreen platform; the dialog is a real one on an empty
+// include folder whose list is then filled with generated rows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <random>
+
+#include "ReportList.h"
+#include "TarnLibDlg.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct GeneratedRow {
+  std::string entry, file, version, writed, size;
+};
+
+std::vector<GeneratedRow> GenerateRows() {
+  std::mt19937 random(7);
+  std::vector<GeneratedRow> rows(kRows);
+  char text[64];
+  for (int i = 0; i < kRows; ++i) {
+    GeneratedRow& row = rows[i];
+    std::snprintf(text, sizeof text, "Entry%03u\\Sub%u",
+                  unsigned(random() % 300), unsigned(random() % 4));
+    row.entry = text;
+    std::snprintf(text, sizeof text, "File%06u.h",
+                  unsigned(random() % 1000000));
+    row.file = text;
+    std::snprintf(text, sizeof text, "%u.%02u", unsigned(random() % 5),
+                  unsigned(random() % 100));
+    row.version = text;
+    std::snprintf(text, sizeof text, "%02u.%02u.%04u",
+                  unsigned(random() % 28 + 1), unsigned(random() % 12 + 1),
+                  unsigned(random() % 40 + 1990));
+    row.writed = text;
+    row.size = std::to_string(random() % 5000000);
+  }
+  return rows;
+}
+
+const std::vector<GeneratedRow>& Rows() {
+  static const std::vector<GeneratedRow> rows = GenerateRows();
+  return rows;
+}
+
+// Fills the dialog's list as AddFileRow does during a scan.
+void Fill(CTarnLibDlg& dialog) {
+  CReportList* list = dialog.m_lcFiles;
+  list->DeleteAllItems();
+  list->BeginUpdate();
+  int index = 0;
+  for (const GeneratedRow& row : Rows()) {
+    list->InsertItem(index, row.entry.c_str());
+    list->SetItemText(index, 1, row.file.c_str());
+    list->SetItemText(index, 2, row.version.c_str());
+    list->SetItemText(index, 3, row.writed.c_str());
+    list->SetItemText(index, 5, row.size.c_str());
+    list->SetItemData(index, index);
+    ++index;
+  }
+  list->EndUpdate();
+  dialog.m_nRows = index;
+}
+
+CTarnLibDlg& Dialog() {
+  static QTemporaryDir empty;
+  static CTarnLibDlg dialog(QFile::encodeName(empty.path()).constData());
+  return dialog;
+}
+
+void BM_FillRows(benchmark::State& state) {
+  for (auto _ : state) Fill(Dialog());
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FillRows)->Unit(benchmark::kMillisecond);
+
+// "Select All" after "DeSelect All": every flag set, then the count shown.
+void BM_SelectAll(benchmark::State& state) {
+  CTarnLibDlg& dialog = Dialog();
+  Fill(dialog);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dialog.OnDeselectAll();
+    state.ResumeTiming();
+    dialog.OnSelectAll();
+  }
+}
+BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond);
+
+// One header click on the column; rows start in generated order each time.
+void BM_SortByColumn(benchmark::State& state) {
+  CTarnLibDlg& dialog = Dialog();
+  const int column = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Fill(dialog);
+    state.ResumeTiming();
+    dialog.OnColumnClick(column);
+  }
+}
+BENCHMARK(BM_SortByColumn)
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
