@@ -1,8 +1,8 @@
 // Parsing the command line, and the two text outputs it can ask for.
 #include "CommandLine.h"
 
-#include <QCommandLineParser>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <cstring>
 
 #include "DisplayText.h"
@@ -35,26 +35,32 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOptions({
-      {QStringLiteral("list"), QStringLiteral("Print the file list instead of opening the window.")},
-      {QStringLiteral("entries"), QStringLiteral("Print the entry selector's items.")},
+      {QStringLiteral("list"),
+       QStringLiteral("Print the file list instead of opening the window.")},
+      {QStringLiteral("entries"),
+       QStringLiteral("Print the entry selector's items.")},
       {QStringLiteral("category"),
-       QStringLiteral("Category: <all>, <root>, crt, api, mfc or lib (default crt)."),
+       QStringLiteral(
+           "Category: <all>, <root>, crt, api, mfc or lib (default crt)."),
        QStringLiteral("C")},
       {QStringLiteral("entry"),
-       QStringLiteral("Entry, as the entry selector shows it (default: the preselected one)."),
+       QStringLiteral("Entry, as the entry selector shows it (default: the "
+                      "preselected one)."),
        QStringLiteral("E")},
   });
   parser.addPositionalArgument(
       QStringLiteral("INCLUDE_DIR"),
-      QStringLiteral("The library's include directory (default: the sample library)."),
+      QStringLiteral(
+          "The library's include directory (default: the sample library)."),
       QStringLiteral("[INCLUDE_DIR]"));
 }
 
 }  // namespace
 
 bool WantsNoWindow(int argc, char** argv) {
-  static const char* const kModes[] = {"--list", "--entries", "--help", "-h",
-                                       "-?", "--version", "-v", "--help-all"};
+  static const char* const kModes[] = {"--list", "--entries", "--help",
+                                       "-h",     "-?",        "--version",
+                                       "-v",     "--help-all"};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) return false;
     for (const char* mode : kModes) {
@@ -66,6 +72,9 @@ bool WantsNoWindow(int argc, char** argv) {
 
 bool HasDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.startsWith("offscreen") || platform.startsWith("minimal")) {
+    return false;  // these platforms draw nowhere a user could see
+  }
   const bool desktop = platform.isEmpty() || platform.startsWith("xcb") ||
                        platform.startsWith("wayland");
   if (!desktop) return true;
@@ -83,7 +92,8 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
   }
   const QStringList folders = parser.positionalArguments();
   if (folders.size() > 1) options.error = QStringLiteral("too many arguments");
-  if (parser.isSet(QStringLiteral("list")) && parser.isSet(QStringLiteral("entries"))) {
+  if (parser.isSet(QStringLiteral("list")) &&
+      parser.isSet(QStringLiteral("entries"))) {
     options.error = QStringLiteral("--list and --entries cannot be combined");
   }
   if (!folders.isEmpty()) options.includeDir = folders.first();
@@ -91,10 +101,15 @@ CommandLineOptions ParseCommandLine(const QStringList& arguments) {
   options.category = parser.value(QStringLiteral("category"));
   options.hasEntry = parser.isSet(QStringLiteral("entry"));
   options.entry = parser.value(QStringLiteral("entry"));
-  if (parser.isSet(QStringLiteral("help"))) options.mode = RunMode::Help;
-  else if (parser.isSet(QStringLiteral("version"))) options.mode = RunMode::Version;
-  else if (parser.isSet(QStringLiteral("list"))) options.mode = RunMode::List;
-  else if (parser.isSet(QStringLiteral("entries"))) options.mode = RunMode::Entries;
+  if (parser.isSet(QStringLiteral("help")) ||
+      parser.isSet(QStringLiteral("help-all")))
+    options.mode = RunMode::Help;
+  else if (parser.isSet(QStringLiteral("version")))
+    options.mode = RunMode::Version;
+  else if (parser.isSet(QStringLiteral("list")))
+    options.mode = RunMode::List;
+  else if (parser.isSet(QStringLiteral("entries")))
+    options.mode = RunMode::Entries;
   return options;
 }
 

@@ -22,7 +22,7 @@ struct CommandLineOptions {
   bool hasEntry = false;  // false: what the window preselects
   QString entry;
   QString includeDir;  // empty: the bundled sample library
-  QString error;     // set when the arguments are wrong
+  QString error;       // set when the arguments are wrong
   QString helpText;
 };
 
@@ -33,8 +33,8 @@ inline constexpr int EXIT_USAGE = 2;
 // entries, help or version). Looked at before the application object
 // exists, so that such runs need no display.
 bool WantsNoWindow(int argc, char** argv);
-// True when a window can be shown: a display is named, or a platform other
-// than the desktop ones is chosen explicitly.
+// True when a window can be shown: X11 or Wayland with a display named, or
+// an explicitly chosen platform other than "offscreen" and "minimal".
 bool HasDisplay();
 // Reads the arguments (program name first, as QCoreApplication gives them);
 // `error` names the first problem found.

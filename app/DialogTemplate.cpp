@@ -1,6 +1,8 @@
 // The main dialog's template and initial selector items.
 #include "DialogTemplate.h"
 
+#include <cstring>
+
 namespace {
 
 // clang-format off
@@ -42,9 +44,14 @@ constexpr InitialItem kItems[] = {
 // clang-format on
 
 constexpr DialogTemplate kDialog = {
-    IDD_TARNLIB_DIALOG, "TARN Library Include Files", 551, 306,
-    "Courier New",      8,
-    kControls,          static_cast<int>(sizeof kControls / sizeof kControls[0]),
+    IDD_TARNLIB_DIALOG,
+    "TARN Library Include Files",
+    551,
+    306,
+    "Courier New",
+    8,
+    kControls,
+    static_cast<int>(sizeof kControls / sizeof kControls[0]),
 };
 
 }  // namespace
@@ -54,6 +61,16 @@ const DialogTemplate& MainDialogTemplate() { return kDialog; }
 const InitialItem* MainDialogItems(int& count) {
   count = static_cast<int>(sizeof kItems / sizeof kItems[0]);
   return kItems;
+}
+
+int FindInitialItem(int controlId, const char* text) {
+  int index = 0;
+  for (const InitialItem& item : kItems) {
+    if (item.controlId != controlId) continue;
+    if (text && std::strcmp(item.text, text) == 0) return index;
+    ++index;
+  }
+  return -1;
 }
 
 const ControlTemplate* FindTemplateControl(const DialogTemplate& dialog,

@@ -29,20 +29,20 @@ enum class ControlKind { PushButton, ReportList, StaticText, ComboBox };
 // Style bits of a template control, by role.
 enum ControlStyle : uint32_t {
   CS_TABSTOP = 1u << 0,
-  CS_DEFAULT = 1u << 1,         // the default push button
-  CS_HIDDEN = 1u << 2,          // created but not visible
+  CS_DEFAULT = 1u << 1,  // the default push button
+  CS_HIDDEN = 1u << 2,   // created but not visible
   CS_BORDER = 1u << 3,
-  CS_SHOWSELALWAYS = 1u << 4,   // selection shown when not focused
-  CS_MULTISELECT = 1u << 5,     // several rows may be selected
-  CS_NOSORTHEADER = 1u << 6,    // the list does not sort by itself
-  CS_CENTER = 1u << 7,          // text centred both ways
-  CS_RIGHT = 1u << 8,           // text right-aligned
-  CS_LEFT = 1u << 9,            // text left-aligned
-  CS_SUNKEN = 1u << 10,         // sunken edge
-  CS_GROUP = 1u << 11,          // starts a group
-  CS_VSCROLL = 1u << 12,        // vertical scroll bar in the drop-down
-  CS_SORTED = 1u << 13,         // items kept sorted by the control
-  CS_EDITABLE = 1u << 14,       // drop-down with an edit field
+  CS_SHOWSELALWAYS = 1u << 4,  // selection shown when not focused
+  CS_MULTISELECT = 1u << 5,    // several rows may be selected
+  CS_NOSORTHEADER = 1u << 6,   // the list does not sort by itself
+  CS_CENTER = 1u << 7,         // text centred both ways
+  CS_RIGHT = 1u << 8,          // text right-aligned
+  CS_LEFT = 1u << 9,           // text left-aligned
+  CS_SUNKEN = 1u << 10,        // sunken edge
+  CS_GROUP = 1u << 11,         // starts a group
+  CS_VSCROLL = 1u << 12,       // vertical scroll bar in the drop-down
+  CS_SORTED = 1u << 13,        // items kept sorted by the control
+  CS_EDITABLE = 1u << 14,      // drop-down with an edit field
 };
 
 struct ControlTemplate {
@@ -74,6 +74,9 @@ struct InitialItem {
 const DialogTemplate& MainDialogTemplate();
 // The selector items that the template holds, in insertion order.
 const InitialItem* MainDialogItems(int& count);
+// The index of the initial item `text` of control `controlId` (exact
+// comparison); -1 when the control has no such item.
+int FindInitialItem(int controlId, const char* text);
 // The template control with `id`; null when there is none.
 const ControlTemplate* FindTemplateControl(const DialogTemplate& dialog,
                                            int id);

@@ -54,15 +54,14 @@ bool EntryItemLess(const std::string& left, const std::string& right) {
   const int folded = CompareFolded(left, right);
   if (folded != 0) return folded < 0;
   return std::lexicographical_compare(
-      left.begin(), left.end(), right.begin(), right.end(),
-      [](char a, char b) {
+      left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
         return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
       });
 }
 
 int EntryInsertIndex(const std::vector<std::string>& items,
                      const std::string& item) {
-  const auto place = std::upper_bound(items.begin(), items.end(), item,
-                                      &EntryItemLess);
+  const auto place =
+      std::upper_bound(items.begin(), items.end(), item, &EntryItemLess);
   return static_cast<int>(place - items.begin());
 }

@@ -124,7 +124,9 @@ int CReportList::InsertColumn(int index, const char* title, int align,
   return at;
 }
 
-int CReportList::GetHeaderItemCount() const { return horizontalHeader()->count(); }
+int CReportList::GetHeaderItemCount() const {
+  return horizontalHeader()->count();
+}
 
 int CReportList::InsertItem(int index, const char* text) {
   if (index < 0) return -1;
@@ -155,7 +157,9 @@ bool CReportList::SetItemData(int row, intptr_t data) {
   return m_rows.SetItemData(row, data);
 }
 
-intptr_t CReportList::GetItemData(int row) const { return m_rows.GetItemData(row); }
+intptr_t CReportList::GetItemData(int row) const {
+  return m_rows.GetItemData(row);
+}
 
 bool CReportList::GetCheck(int row) const { return m_rows.GetCheck(row); }
 

@@ -78,7 +78,8 @@ bool ReportRows::SetCheck(int row, bool checked) {
 }
 
 void ReportRows::SetAllChecks(bool checked) {
-  for (ReportRow& row : m_rows) row.stateImage = checked ? kChecked : kUnchecked;
+  for (ReportRow& row : m_rows)
+    row.stateImage = checked ? kChecked : kUnchecked;
   m_nUnchecked = checked ? 0 : GetRowCount();
 }
 

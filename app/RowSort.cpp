@@ -16,8 +16,10 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 }  // namespace
 
 int CompareNoCase(const char* left, const char* right) {
-  const unsigned char* a = reinterpret_cast<const unsigned char*>(left ? left : "");
-  const unsigned char* b = reinterpret_cast<const unsigned char*>(right ? right : "");
+  const unsigned char* a =
+      reinterpret_cast<const unsigned char*>(left ? left : "");
+  const unsigned char* b =
+      reinterpret_cast<const unsigned char*>(right ? right : "");
   while (*a && FoldAscii(*a) == FoldAscii(*b)) ++a, ++b;
   return FoldAscii(*a) - FoldAscii(*b);
 }
@@ -54,30 +56,46 @@ SortContext MakeSortContext(const ReportRows& list, int column,
   context.pList = &list;
   context.nColumn = column;
   context.pState = &state;
+  const int rows = list.GetRowCount();
+  context.texts.resize(rows);
+  for (int row = 0; row < rows; ++row) {
+    context.texts[row] = list.GetCellText(row, column);
+  }
   if (state.nKind == SORT_NUMBER || state.nKind == SORT_DATE) {
-    const int rows = list.GetRowCount();
     context.keys.resize(rows);
     for (int row = 0; row < rows; ++row) {
-      context.keys[row] = CellSortKey(state.nKind, list.GetCellText(row, column));
+      context.keys[row] = CellSortKey(state.nKind, context.texts[row]);
     }
   }
   return context;
 }
 
+namespace {
+
+// The cell text of `row` in the sorted column, from the table when it has
+// one.
+const char* SortText(const SortContext& x, int row) {
+  const bool cached = row >= 0 && row < static_cast<int>(x.texts.size());
+  return cached ? x.texts[row] : x.pList->GetCellText(row, x.nColumn);
+}
+
+int64_t SortKey(const SortContext& x, int row) {
+  const bool cached = row >= 0 && row < static_cast<int>(x.keys.size());
+  return cached ? x.keys[row] : CellSortKey(x.pState->nKind, SortText(x, row));
+}
+
+}  // namespace
+
 int32_t CompareRows(intptr_t first, intptr_t second, intptr_t context) {
   const SortContext& x = *reinterpret_cast<const SortContext*>(context);
   const int a = static_cast<int>(first);
   const int b = static_cast<int>(second);
-  const char* s1 = x.pList->GetCellText(a, x.nColumn);
-  const char* s2 = x.pList->GetCellText(b, x.nColumn);
   int d = 0;
   if (x.pState->nKind == SORT_TEXT) {
-    d = Sign(CompareNoCase(s1, s2));
+    d = Sign(CompareNoCase(SortText(x, a), SortText(x, b)));
   } else if (x.pState->nKind == SORT_NUMBER || x.pState->nKind == SORT_DATE) {
-    const int rows = static_cast<int>(x.keys.size());
-    const bool cached = a >= 0 && a < rows && b >= 0 && b < rows;
-    const int64_t k1 = cached ? x.keys[a] : CellSortKey(x.pState->nKind, s1);
-    const int64_t k2 = cached ? x.keys[b] : CellSortKey(x.pState->nKind, s2);
+    const int64_t k1 = SortKey(x, a);
+    const int64_t k2 = SortKey(x, b);
     d = (k1 > k2) - (k1 < k2);
   }
   return d * (2 * x.pState->nDirection - 1);

@@ -27,13 +27,16 @@ struct SortState {
 // Descriptors kept per list, one for every column a list can have.
 inline constexpr int SORT_STATE_COUNT = 16;
 
-// Everything one sort hands to each comparison. For the number and date
-// kinds `keys` holds each row's parsed cell by position, so each cell is
-// read once per sort rather than once per comparison.
+// Everything one sort hands to each comparison. MakeSortContext fills the
+// two tables by row position: `texts` the column's cells and, for the
+// number and date kinds, `keys` their parsed values, so that each cell is
+// looked up and read once per sort rather than once per comparison. With
+// empty tables CompareRows reads the cells from the list itself.
 struct SortContext {
   const ReportRows* pList = nullptr;
   int nColumn = 0;
   SortState* pState = nullptr;
+  std::vector<const char*> texts;
   std::vector<int64_t> keys;
 };
 

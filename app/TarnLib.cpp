@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "DialogTemplate.h"
 #include "ReportList.h"
 #include "SampleLibrary.h"
 #include "TarnLibDlg.h"
@@ -19,8 +20,10 @@ namespace {
 
 // Runs that print a listing must print nothing else: Qt's own notes (such
 // as a missing runtime folder) are dropped there.
-void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtFatalMsg) std::fprintf(stderr, "tarnlib: %s\n", qPrintable(text));
+void DropQtNotes(QtMsgType type, const QMessageLogContext&,
+                 const QString& text) {
+  if (type == QtFatalMsg)
+    std::fprintf(stderr, "tarnlib: %s\n", qPrintable(text));
 }
 
 int Fail(const QString& message) {
@@ -28,31 +31,47 @@ int Fail(const QString& message) {
   return EXIT_USAGE;
 }
 
-// The category and entry of the options, chosen as the user would choose
-// them; an empty text when they were found.
-QString ApplyChoice(CTarnLibDlg& dialog, const CommandLineOptions& options) {
-  if (options.hasCategory && !dialog.ChooseCategory(options.category)) {
-    return QStringLiteral("unknown category '%1'").arg(options.category);
+// The start-up choice of the options: category index and entry text; an
+// error text for a category the selector does not offer.
+QString StartChoice(const CommandLineOptions& options, int& category,
+                    QString& entry) {
+  category = CTarnLibDlg::kStartCategory;
+  if (options.hasCategory) {
+    category =
+        FindInitialItem(IDC_CATEGORY, options.category.toUtf8().constData());
+    if (category < 0)
+      return QStringLiteral("unknown category '%1'").arg(options.category);
   }
-  if (options.hasEntry && !dialog.ChooseEntry(options.entry)) {
-    return QStringLiteral("unknown entry '%1' in category '%2'")
-        .arg(options.entry, dialog.m_cbCategory->currentText());
-  }
+  if (options.hasEntry) entry = options.entry;
   return QString();
+}
+
+// An error text when the dialog could not start on the entry asked for.
+QString CheckEntry(const CTarnLibDlg& dialog,
+                   const CommandLineOptions& options) {
+  if (!options.hasEntry || dialog.m_cbEntry->currentText() == options.entry)
+    return QString();
+  return QStringLiteral("unknown entry '%1' in category '%2'")
+      .arg(options.entry, dialog.m_cbCategory->currentText());
 }
 
 // The folder to open; the note or error for a missing one goes to `problem`.
 QString IncludeFolder(const CommandLineOptions& options, QString& problem) {
   if (options.includeDir.isEmpty()) return FindSampleLibrary();
   if (!QFileInfo(options.includeDir).isDir()) {
-    problem = QStringLiteral("include directory '%1' does not exist").arg(options.includeDir);
+    problem = QStringLiteral("include directory '%1' does not exist")
+                  .arg(options.includeDir);
   }
   return QDir(options.includeDir).absolutePath();
 }
 
 int RunWithoutWindow(const CommandLineOptions& options, const QString& folder) {
-  CTarnLibDlg dialog(QFile::encodeName(folder).constData());
-  const QString problem = ApplyChoice(dialog, options);
+  int category = 0;
+  QString entry;
+  QString problem = StartChoice(options, category, entry);
+  if (!problem.isEmpty()) return Fail(problem);
+  CTarnLibDlg dialog(QFile::encodeName(folder).constData(), category, entry);
+  problem = CheckEntry(dialog, options);
   if (!problem.isEmpty()) return Fail(problem);
   if (options.mode == RunMode::Entries) {
     WriteEntries(*dialog.m_cbEntry, stdout);
@@ -87,13 +106,16 @@ int CTarnLibApp::Run(int argc, char** argv) {
   QString problem;
   const QString folder = IncludeFolder(options, problem);
   if (fallBack) {
-    std::fprintf(stderr, "tarnlib: no display; printing the file list instead\n");
+    std::fprintf(stderr,
+                 "tarnlib: no display; printing the file list instead\n");
     options.mode = RunMode::List;
   }
   if (options.mode != RunMode::Window) {
-    return problem.isEmpty() ? RunWithoutWindow(options, folder) : Fail(problem);
+    return problem.isEmpty() ? RunWithoutWindow(options, folder)
+                             : Fail(problem);
   }
-  if (!problem.isEmpty()) std::fprintf(stderr, "tarnlib: %s\n", qPrintable(problem));
+  if (!problem.isEmpty())
+    std::fprintf(stderr, "tarnlib: %s\n", qPrintable(problem));
   int status = 0;
   InitInstance(QFile::encodeName(folder).constData(), options, status);
   return status;
@@ -101,12 +123,14 @@ int CTarnLibApp::Run(int argc, char** argv) {
 
 bool CTarnLibApp::InitInstance(const char* includeDir,
                                const CommandLineOptions& options, int& status) {
-  CTarnLibDlg dialog(includeDir);
-  const QString problem = ApplyChoice(dialog, options);
-  if (!problem.isEmpty()) {
-    status = Fail(problem);
-    return false;
+  int category = 0;
+  QString entry;
+  QString problem = StartChoice(options, category, entry);
+  if (problem.isEmpty()) {
+    CTarnLibDlg dialog(includeDir, category, entry);
+    problem = CheckEntry(dialog, options);
+    if (problem.isEmpty()) dialog.exec();
   }
-  dialog.exec();
+  if (!problem.isEmpty()) status = Fail(problem);
   return false;
 }

@@ -62,7 +62,8 @@ bool IsEnterKey(const QEvent* event) {
 
 }  // namespace
 
-CTarnLibDlg::CTarnLibDlg(const char* includeDir, QWidget* parent)
+CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
+                         const QString& entry, QWidget* parent)
     : QDialog(parent), m_hIcon(LoadAppIcon(IDR_MAINFRAME)) {
   g_pDlg = this;
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -71,7 +72,7 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, QWidget* parent)
   CreateTemplateControls(MainDialogTemplate(), this);
   BindControls();
   ConnectControls();
-  OnInitDialog(includeDir);
+  OnInitDialog(includeDir, category, entry);
 }
 
 CTarnLibDlg::~CTarnLibDlg() {
@@ -95,33 +96,52 @@ void CTarnLibDlg::ConnectControls() {
     return findChild<QPushButton*>(QString::fromLatin1(name));
   };
   connect(button("IDOK"), &QPushButton::clicked, this, &CTarnLibDlg::OnOK);
-  connect(button("IDC_FORWARD"), &QPushButton::clicked, this, &CTarnLibDlg::OnForward);
-  connect(button("IDC_SELECT_ALL"), &QPushButton::clicked, this, &CTarnLibDlg::OnSelectAll);
+  connect(button("IDC_FORWARD"), &QPushButton::clicked, this,
+          &CTarnLibDlg::OnForward);
+  connect(button("IDC_SELECT_ALL"), &QPushButton::clicked, this,
+          &CTarnLibDlg::OnSelectAll);
   connect(button("IDC_DESELECT_ALL"), &QPushButton::clicked, this,
           &CTarnLibDlg::OnDeselectAll);
-  connect(m_lcFiles, &CReportList::itemStateChanged, this, &CTarnLibDlg::OnItemChanged);
-  connect(m_lcFiles, &CReportList::itemDoubleClicked, this, &CTarnLibDlg::OnDblClick);
-  connect(m_lcFiles, &CReportList::columnClicked, this, &CTarnLibDlg::OnColumnClick);
+  connect(m_lcFiles, &CReportList::itemStateChanged, this,
+          &CTarnLibDlg::OnItemChanged);
+  connect(m_lcFiles, &CReportList::itemDoubleClicked, this,
+          &CTarnLibDlg::OnDblClick);
+  connect(m_lcFiles, &CReportList::columnClicked, this,
+          &CTarnLibDlg::OnColumnClick);
   // activated comes only from the user's choice, never from our own
   // setCurrentIndex, so start-up and refills do not rescan.
-  connect(m_cbCategory, &QComboBox::activated, this, &CTarnLibDlg::OnSelChangeCategory);
-  connect(m_cbEntry, &QComboBox::activated, this, &CTarnLibDlg::OnSelChangeEntry);
+  connect(m_cbCategory, &QComboBox::activated, this,
+          &CTarnLibDlg::OnSelChangeCategory);
+  connect(m_cbEntry, &QComboBox::activated, this,
+          &CTarnLibDlg::OnSelChangeEntry);
   for (QComboBox* combo : {m_cbCategory, m_cbEntry}) {
     combo->installEventFilter(this);
     if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
   }
 }
 
-void CTarnLibDlg::OnInitDialog(const char* includeDir) {
+void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
+                               const QString& entry) {
   setWindowIcon(m_hIcon);
   setWindowTitle(QString::fromLatin1(kTitle));
   CutToModuleFolder(GetProgramFilePath().c_str(), m_szModuleDir);
-  m_nCategory = 2;
-  m_cbCategory->setCurrentIndex(2);
+  if (category < 0 || category >= m_cbCategory->count()) {
+    category = kStartCategory;
+  }
+  m_nCategory = category;
+  m_cbCategory->setCurrentIndex(category);
   m_nEntry = 0;
   m_cbEntry->setCurrentIndex(0);
   SetIncludeDir(includeDir);
   FillEntryCombo(m_nCategory, true, false);
+  const int entryIndex =
+      entry.isNull() ? -1
+                     : m_cbEntry->findText(entry, Qt::MatchFixedString |
+                                                      Qt::MatchCaseSensitive);
+  if (entryIndex >= 0) {
+    m_nEntry = entryIndex;
+    m_cbEntry->setCurrentIndex(entryIndex);
+  }
   InitFileList();
 }
 
@@ -136,12 +156,22 @@ void CTarnLibDlg::FillEntryCombo(int category, bool reset, bool prefix) {
   switch (category) {
     case 0:
       AddEntryItem("<root>");
-      for (int nested = 2; nested <= 4; ++nested) FillEntryCombo(nested, false, true);
+      for (int nested = 2; nested <= 4; ++nested)
+        FillEntryCombo(nested, false, true);
       break;
-    case 2: categoryPath = "crt\\"; break;
-    case 3: categoryPath = "api\\"; m_nEntry = 1; break;
-    case 4: categoryPath = "mfc\\"; header = "\\MfcTarn.h"; break;
-    default: break;  // root and lib have no entries
+    case 2:
+      categoryPath = "crt\\";
+      break;
+    case 3:
+      categoryPath = "api\\";
+      m_nEntry = 1;
+      break;
+    case 4:
+      categoryPath = "mfc\\";
+      header = "\\MfcTarn.h";
+      break;
+    default:
+      break;  // root and lib have no entries
   }
   if (categoryPath) AddHeaderEntries(header, categoryPath, prefix);
   // An index past the items leaves the selector without a selection.
@@ -159,7 +189,8 @@ void CTarnLibDlg::AddHeaderEntries(const char* header, const char* categoryPath,
 
 void CTarnLibDlg::AddEntryItem(const std::string& text) {
   std::vector<std::string> items;
-  for (int i = 0; i < m_cbEntry->count(); ++i) items.push_back(ItemBytes(m_cbEntry, i));
+  for (int i = 0; i < m_cbEntry->count(); ++i)
+    items.push_back(ItemBytes(m_cbEntry, i));
   m_cbEntry->insertItem(EntryInsertIndex(items, text), ToDisplayText(text),
                         QByteArray::fromStdString(text));
 }
@@ -194,7 +225,8 @@ void CTarnLibDlg::RescanFiles() {
   const int entry = m_cbEntry->currentIndex();
   m_lcFiles->BeginUpdate();
   ScanSelection(category, ItemBytes(m_cbCategory, category).c_str(), entry,
-                ItemBytes(m_cbEntry, entry).c_str(), &CTarnLibDlg::AddFileRow, &list);
+                ItemBytes(m_cbEntry, entry).c_str(), &CTarnLibDlg::AddFileRow,
+                &list);
   m_lcFiles->EndUpdate();
 }
 
@@ -205,7 +237,8 @@ int32_t CTarnLibDlg::AddFileRow(ScanState&, const char*, int32_t row,
   list->InsertItem(row, dialog->m_strEntryPath.GetText());
   list->SetItemText(row, 1, file.name.c_str());
   LibString version;
-  GetFileVersion(dialog->m_strFilePath.GetText(), version, dialog->m_strFileTitle);
+  GetFileVersion(dialog->m_strFilePath.GetText(), version,
+                 dialog->m_strFileTitle);
   list->SetItemText(row, 2, version.GetText());
   list->SetItemText(row, 3, FormatWriteDate(file.lastWriteTime).c_str());
   list->SetItemText(row, 5, FormatFileSize(file.size).c_str());
@@ -217,28 +250,14 @@ void CTarnLibDlg::UpdateCheckedCount() {
   m_stCount->setText(QString::number(m_lcFiles->CountChecked(m_nRows)));
 }
 
-void CTarnLibDlg::CheckAllRows(bool checked) { m_lcFiles->SetAllChecks(checked); }
+void CTarnLibDlg::CheckAllRows(bool checked) {
+  m_lcFiles->SetAllChecks(checked);
+}
 
 void CTarnLibDlg::SortByColumn(int column) {
   m_lcFiles->RunSort([this, column](ReportRows& rows) {
     SortRowsByColumn(rows, m_sort, m_nColumns, column);
   });
-}
-
-bool CTarnLibDlg::ChooseCategory(const QString& text) {
-  const int index = m_cbCategory->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  if (index < 0) return false;
-  m_cbCategory->setCurrentIndex(index);
-  OnSelChangeCategory();
-  return true;
-}
-
-bool CTarnLibDlg::ChooseEntry(const QString& text) {
-  const int index = m_cbEntry->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  if (index < 0) return false;
-  m_cbEntry->setCurrentIndex(index);
-  OnSelChangeEntry();
-  return true;
 }
 
 void CTarnLibDlg::OnSelectAll() {

@@ -21,9 +21,17 @@ class CTarnLibDlg : public QDialog, public ScanState {
   Q_OBJECT
 
  public:
+  // The category the window starts with: "crt".
+  static constexpr int kStartCategory = 2;
+
   // Builds the window from its template and runs the start-up sequence on
-  // `includeDir` (operating-system form); a missing folder lists nothing.
-  explicit CTarnLibDlg(const char* includeDir, QWidget* parent = nullptr);
+  // `includeDir` (operating-system form; a missing folder lists nothing).
+  // It starts on category index `category`, and on the entry item whose
+  // text is `entry` when that is not null and the selector offers it, in
+  // place of the category's own preselection.
+  explicit CTarnLibDlg(const char* includeDir, int category = kStartCategory,
+                       const QString& entry = QString(),
+                       QWidget* parent = nullptr);
   // Deletes "arj32.exe" from the program's folder.
   ~CTarnLibDlg() override;
 
@@ -45,11 +53,6 @@ class CTarnLibDlg : public QDialog, public ScanState {
   // Sorts by `column`, flipping its direction.
   void SortByColumn(int column);
 
-  // Chooses the item with `text` as the user would, with the same effect.
-  // False when the selector has no such item.
-  bool ChooseCategory(const QString& text);
-  bool ChooseEntry(const QString& text);
-
   QComboBox* m_cbEntry = nullptr;
   QComboBox* m_cbCategory = nullptr;
   QLabel* m_stCount = nullptr;
@@ -61,14 +64,21 @@ class CTarnLibDlg : public QDialog, public ScanState {
   int32_t m_nColumns = 0;
 
  public slots:
+  // "Select All" and "DeSelect All": every flag, the count, focus to the list.
   void OnSelectAll();
   void OnDeselectAll();
+  // "==>": does nothing.
   void OnForward();
+  // A row's state changed (`row` -1: many rows): the count is shown again.
   void OnItemChanged(int row);
+  // Toggles the flag of `row`; -1 (not on a row) changes nothing.
   void OnDblClick(int row);
+  // A header click: SortByColumn on `column`.
   void OnColumnClick(int column);
+  // The user chose a category or an entry: refill (category only), rescan.
   void OnSelChangeCategory();
   void OnSelChangeEntry();
+  // Enter or the OK command: the list gets the focus, the dialog stays.
   void OnOK();
   void accept() override;
 
@@ -80,7 +90,7 @@ class CTarnLibDlg : public QDialog, public ScanState {
  private:
   void BindControls();
   void ConnectControls();
-  void OnInitDialog(const char* includeDir);
+  void OnInitDialog(const char* includeDir, int category, const QString& entry);
   void AddEntryItem(const std::string& text);
   void AddHeaderEntries(const char* header, const char* categoryPath,
                         bool prefix);

@@ -27,12 +27,14 @@ QWidget* CreateButton(const ControlTemplate& control, QWidget* parent) {
 QWidget* CreateLabel(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(ToDisplayText(control.text), parent);
   label->setAlignment(LabelAlignment(control.style));
-  if (control.style & CS_SUNKEN) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  if (control.style & CS_SUNKEN)
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   return label;
 }
 
 QWidget* CreateList(const ControlTemplate& control, QWidget* parent) {
   auto* list = new CReportList(parent);
+  list->setTabKeyNavigation(false);  // Tab leaves the list, as in a dialog
   list->setSelectionMode((control.style & CS_MULTISELECT)
                              ? QAbstractItemView::ExtendedSelection
                              : QAbstractItemView::SingleSelection);
@@ -52,10 +54,14 @@ QWidget* CreateCombo(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
   switch (control.kind) {
-    case ControlKind::PushButton: return CreateButton(control, parent);
-    case ControlKind::StaticText: return CreateLabel(control, parent);
-    case ControlKind::ReportList: return CreateList(control, parent);
-    case ControlKind::ComboBox: return CreateCombo(control, parent);
+    case ControlKind::PushButton:
+      return CreateButton(control, parent);
+    case ControlKind::StaticText:
+      return CreateLabel(control, parent);
+    case ControlKind::ReportList:
+      return CreateList(control, parent);
+    case ControlKind::ComboBox:
+      return CreateCombo(control, parent);
   }
   return nullptr;
 }
@@ -64,7 +70,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
 // takes its natural height and the rest decides how many items drop down.
 void PlaceControl(const ControlTemplate& control, QWidget* widget,
                   const DialogUnits& units) {
-  QRect area = units.ToPixels(control.x, control.y, control.width, control.height);
+  QRect area =
+      units.ToPixels(control.x, control.y, control.width, control.height);
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     const int closed = combo->sizeHint().height();
     const int item = std::max(1, combo->fontMetrics().height() + 2);
@@ -78,9 +85,12 @@ void AddInitialItems(const DialogTemplate& dialog, QWidget* parent) {
   int count = 0;
   const InitialItem* items = MainDialogItems(count);
   for (int i = 0; i < count; ++i) {
-    const ControlTemplate* control = FindTemplateControl(dialog, items[i].controlId);
-    auto* combo = control ? parent->findChild<QComboBox*>(control->name) : nullptr;
-    if (combo) combo->addItem(ToDisplayText(items[i].text), QByteArray(items[i].text));
+    const ControlTemplate* control =
+        FindTemplateControl(dialog, items[i].controlId);
+    auto* combo =
+        control ? parent->findChild<QComboBox*>(control->name) : nullptr;
+    if (combo)
+      combo->addItem(ToDisplayText(items[i].text), QByteArray(items[i].text));
   }
 }
 
@@ -107,10 +117,12 @@ DialogUnits UnitsOfFont(const QFont& font) {
   return units;
 }
 
-DialogUnits CreateTemplateControls(const DialogTemplate& dialog, QWidget* parent) {
+DialogUnits CreateTemplateControls(const DialogTemplate& dialog,
+                                   QWidget* parent) {
   parent->setFont(TemplateFont(dialog));
   const DialogUnits units = UnitsOfFont(parent->font());
-  parent->setFixedSize(units.ToPixelsX(dialog.width), units.ToPixelsY(dialog.height));
+  parent->setFixedSize(units.ToPixelsX(dialog.width),
+                       units.ToPixelsY(dialog.height));
   QWidget* previous = nullptr;
   for (int i = 0; i < dialog.controlCount; ++i) {
     const ControlTemplate& control = dialog.controls[i];

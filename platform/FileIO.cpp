@@ -26,6 +26,7 @@ bool PlatformFile::OpenForReading(const char* libraryPath) {
     return false;
   }
   m_fd = fd;
+  m_sizeAtOpen = static_cast<int64_t>(info.st_size);
   return true;
 }
 
@@ -38,6 +39,7 @@ bool PlatformFile::OpenForWriting(const char* libraryPath) {
 }
 
 int64_t PlatformFile::GetSize() const {
+  if (m_fd >= 0 && m_sizeAtOpen >= 0) return m_sizeAtOpen;
   struct stat info;
   if (m_fd < 0 || fstat(m_fd, &info) != 0) return -1;
   return static_cast<int64_t>(info.st_size);
@@ -78,5 +80,6 @@ bool PlatformFile::Close() {
   if (m_fd < 0) return true;
   int fd = m_fd;
   m_fd = -1;
+  m_sizeAtOpen = -1;
   return close(fd) == 0;
 }

@@ -25,7 +25,8 @@ class PlatformFile {
   bool OpenForWriting(const char* libraryPath);
   bool IsOpen() const { return m_fd >= 0; }
 
-  // The size in bytes of the open file; -1 when it cannot be queried.
+  // The size in bytes of the open file (for reading: as found when it was
+  // opened, which saves a second query); -1 when it cannot be queried.
   int64_t GetSize() const;
   // Reads exactly `count` bytes; false on an error or an early end of file.
   bool ReadExact(void* buffer, size_t count);
@@ -40,4 +41,5 @@ class PlatformFile {
 
  private:
   int m_fd = -1;
+  int64_t m_sizeAtOpen = -1;
 };

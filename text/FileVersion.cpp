@@ -1,6 +1,7 @@
 // GetFileVersion: key search and literal read over the file's text part.
 #include "text/FileVersion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,17 +14,21 @@
 
 namespace {
 
-// Reads the file up to its first NUL byte (or its end) into `text`, in
-// growing chunks so that a binary file is not read whole; false when the
+// Reads the file up to its first NUL byte (or its end) into `text`. Reads
+// are bounded by the size found at open, so a text file costs one read, and
+// grow from 64 KiB so that a binary file is not read whole; false when the
 // file cannot be opened or a read fails.
 bool ReadTextPart(const char* path, std::string& text) {
   PlatformFile file;
   if (!file.OpenForReading(path)) return false;
-  size_t chunk = 4096;
-  for (;;) {
+  int64_t remaining = file.GetSize();
+  if (remaining < 0) return false;
+  size_t chunk = size_t{1} << 16;
+  while (remaining > 0) {
+    size_t want = std::min(chunk, static_cast<size_t>(remaining));
     size_t start = text.size();
-    text.resize(start + chunk);
-    int64_t got = file.ReadUpTo(&text[start], chunk);
+    text.resize(start + want);
+    int64_t got = file.ReadUpTo(&text[start], want);
     if (got < 0) return false;
     text.resize(start + static_cast<size_t>(got));
     const void* nul =
@@ -32,9 +37,11 @@ bool ReadTextPart(const char* path, std::string& text) {
       text.resize(static_cast<const char*>(nul) - text.data());
       return true;
     }
-    if (static_cast<size_t>(got) < chunk) return true;
-    if (chunk < (size_t{1} << 20)) chunk *= 2;
+    if (static_cast<size_t>(got) < want) return true;  // the file shrank
+    remaining -= got;
+    if (chunk < (size_t{1} << 22)) chunk *= 2;
   }
+  return true;
 }
 
 // The name part of the path (no folder, no last extension) with a to z

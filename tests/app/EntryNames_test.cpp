@@ -1,8 +1,8 @@
 // Entry names found in a master header, and the entry selector's order.
+#include "EntryNames.h"
+
 #include <QtTest>
 #include <algorithm>
-
-#include "EntryNames.h"
 
 namespace {
 QStringList ToList(const std::vector<std::string>& names) {
@@ -20,20 +20,28 @@ class EntryNamesTest : public QObject {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("repeats once")
-        << QByteArray("#include \"crt\\alpha\\a.h\"\n#include \"crt\\alpha\\b.h\"\n"
-                      "#include \"crt\\beta\\c.h\"\n#include \"crt\\alpha\\d.h\"\n")
+        << QByteArray(
+               "#include \"crt\\alpha\\a.h\"\n#include \"crt\\alpha\\b.h\"\n"
+               "#include \"crt\\beta\\c.h\"\n#include \"crt\\alpha\\d.h\"\n")
         << QStringList({"alpha", "beta"});
-    QTest::newRow("slashes") << QByteArray("#include <crt/alpha/a.h>\n") << QStringList({"alpha"});
+    QTest::newRow("slashes")
+        << QByteArray("#include <crt/alpha/a.h>\n") << QStringList({"alpha"});
     QTest::newRow("mixed") << QByteArray("crt/alpha\\a.h crt\\beta/b.h\n")
                            << QStringList({"alpha", "beta"});
-    QTest::newRow("file in category") << QByteArray("#include \"crt\\top.h\"\n#include <crt/x.h>\n")
-                                      << QStringList();
-    QTest::newRow("no separator left") << QByteArray("#include \"crt\\top.h\"") << QStringList();
+    QTest::newRow("file in category")
+        << QByteArray("#include \"crt\\top.h\"\n#include <crt/x.h>\n")
+        << QStringList();
+    QTest::newRow("no separator left")
+        << QByteArray("#include \"crt\\top.h\"") << QStringList();
     QTest::newRow("name stops at line end")
-        << QByteArray("// crt\\note\n#include \"crt\\real\\r.h\"\n") << QStringList({"real"});
-    QTest::newRow("empty name") << QByteArray("crt\\\\x.h crt\\ok\\y.h") << QStringList({"ok"});
-    QTest::newRow("other category") << QByteArray("#include \"api\\win\\w.h\"") << QStringList();
-    QTest::newRow("deeper folders") << QByteArray("crt\\Sub\\Deeper\\x.h") << QStringList({"Sub"});
+        << QByteArray("// crt\\note\n#include \"crt\\real\\r.h\"\n")
+        << QStringList({"real"});
+    QTest::newRow("empty name")
+        << QByteArray("crt\\\\x.h crt\\ok\\y.h") << QStringList({"ok"});
+    QTest::newRow("other category")
+        << QByteArray("#include \"api\\win\\w.h\"") << QStringList();
+    QTest::newRow("deeper folders")
+        << QByteArray("crt\\Sub\\Deeper\\x.h") << QStringList({"Sub"});
     QTest::newRow("case kept") << QByteArray("crt\\Sub\\a.h crt\\sub\\b.h")
                                << QStringList({"Sub", "sub"});
   }
@@ -51,12 +59,13 @@ class EntryNamesTest : public QObject {
 
   void selectorOrderPutsMarkersFirst() {
     std::vector<std::string> items;
-    for (const char* item : {"zeta", "crt\\beta", "<root>", "Alpha", "1st", "<all>", "alpha",
-                             "_x", "api\\Net"}) {
+    for (const char* item : {"zeta", "crt\\beta", "<root>", "Alpha", "1st",
+                             "<all>", "alpha", "_x", "api\\Net"}) {
       items.insert(items.begin() + EntryInsertIndex(items, item), item);
     }
-    QCOMPARE(ToList(items), QStringList({"<all>", "<root>", "1st", "_x", "Alpha", "alpha",
-                                         "api\\Net", "crt\\beta", "zeta"}));
+    QCOMPARE(ToList(items),
+             QStringList({"<all>", "<root>", "1st", "_x", "Alpha", "alpha",
+                          "api\\Net", "crt\\beta", "zeta"}));
   }
 };
 

@@ -1,28 +1,34 @@
 // The Writed and Size cells, and the program-folder cut of the start-up.
+#include "FileRowText.h"
+
 #include <QtTest>
 #include <cstdlib>
 #include <ctime>
 
-#include "FileRowText.h"
 #include "ModuleFolder.h"
 #include "platform/FolderEnum.h"
 
 namespace {
 
 uint64_t FileTimeOfUtc(int year, int month, int day, int hour, int minute) {
-  const QDateTime moment(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
+  const QDateTime moment(QDate(year, month, day), QTime(hour, minute),
+                         QTimeZone::utc());
   return FileTimeFromUnixTime(moment.toSecsSinceEpoch(), 0);
 }
 
 // Runs the test body with TZ set to `zone`, restoring the old value after.
 class ZoneScope {
  public:
-  explicit ZoneScope(const char* zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
+  explicit ZoneScope(const char* zone)
+      : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
     qputenv("TZ", zone);
     tzset();
   }
   ~ZoneScope() {
-    if (m_had) qputenv("TZ", m_old); else qunsetenv("TZ");
+    if (m_had)
+      qputenv("TZ", m_old);
+    else
+      qunsetenv("TZ");
     tzset();
   }
 
@@ -57,17 +63,22 @@ class FileRowTextTest : public QObject {
     QTest::addColumn<QString>("date");
     // 23:30 UTC on 31 March is already 1 April one hour or more east of UTC.
     QTest::newRow("east") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-                          << quint64(FileTimeOfUtc(2021, 3, 31, 23, 30)) << "01.04.2021";
-    QTest::newRow("west") << QByteArray("EST5") << quint64(FileTimeOfUtc(2021, 4, 1, 2, 0))
+                          << quint64(FileTimeOfUtc(2021, 3, 31, 23, 30))
+                          << "01.04.2021";
+    QTest::newRow("west") << QByteArray("EST5")
+                          << quint64(FileTimeOfUtc(2021, 4, 1, 2, 0))
                           << "31.03.2021";
     // Summer time of the file's own date, not of today's: 22:30 UTC on
     // 1 July is 00:30 the next day in Central European summer time.
-    QTest::newRow("summer") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-                            << quint64(FileTimeOfUtc(2020, 7, 1, 22, 30)) << "02.07.2020";
-    QTest::newRow("before 1970") << QByteArray("UTC0") << quint64(FileTimeOfUtc(1960, 5, 6, 12, 0))
-                                 << "06.05.1960";
-    QTest::newRow("after 2038") << QByteArray("UTC0") << quint64(FileTimeOfUtc(2100, 12, 31, 0, 0))
-                                << "31.12.2100";
+    QTest::newRow("summer")
+        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
+        << quint64(FileTimeOfUtc(2020, 7, 1, 22, 30)) << "02.07.2020";
+    QTest::newRow("before 1970")
+        << QByteArray("UTC0") << quint64(FileTimeOfUtc(1960, 5, 6, 12, 0))
+        << "06.05.1960";
+    QTest::newRow("after 2038")
+        << QByteArray("UTC0") << quint64(FileTimeOfUtc(2100, 12, 31, 0, 0))
+        << "31.12.2100";
   }
   void writeDateIsTheLocalDateOfThatMoment() {
     QFETCH(QByteArray, zone);
@@ -79,10 +90,13 @@ class FileRowTextTest : public QObject {
   void moduleFolderCutsAtTheLastSeparator_data() {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("folder");
-    QTest::newRow("folder") << QByteArray("\\usr\\bin\\tarnlib") << QByteArray("\\usr\\bin");
-    QTest::newRow("drive root") << QByteArray("C:\\TarnLib.exe") << QByteArray("C:");
+    QTest::newRow("folder")
+        << QByteArray("\\usr\\bin\\tarnlib") << QByteArray("\\usr\\bin");
+    QTest::newRow("drive root")
+        << QByteArray("C:\\TarnLib.exe") << QByteArray("C:");
     QTest::newRow("no separator") << QByteArray("tarnlib") << QByteArray("");
-    QTest::newRow("only separator") << QByteArray("\\tarnlib") << QByteArray("");
+    QTest::newRow("only separator")
+        << QByteArray("\\tarnlib") << QByteArray("");
   }
   void moduleFolderCutsAtTheLastSeparator() {
     QFETCH(QByteArray, path);

@@ -18,15 +18,17 @@ class LibraryFixture {
     Write("StdTarn.h",
           "#include \"crt\\alpha\\a.h\"\r\n"
           "#include \"crt\\beta\\Beta.h\"\r\n"
-          "#include <crt/alpha/B.cpp>\r\n"     // alpha again, after beta
-          "#include \"crt\\CrtTop.h\"\r\n"     // a file, not an entry
+          "#include <crt/alpha/B.cpp>\r\n"  // alpha again, after beta
+          "#include \"crt\\CrtTop.h\"\r\n"  // a file, not an entry
           "#include \"api\\zeta\\z.h\"\r\n"
           "#include \"api\\Net\\n.h\"\r\n");
     Write("MfcTarn.h", "#include \"mfc\\Grid\\g.h\"\n");
     Write("crt/CrtTop.h", Sized("// top\n", 9), 2021, 5, 1);
-    Write("crt/alpha/a.h", Sized("#define VERSION_A \"1.02\"\n", 100), 2020, 1, 2);
+    Write("crt/alpha/a.h", Sized("#define VERSION_A \"1.02\"\n", 100), 2020, 1,
+          2);
     Write("crt/alpha/B.cpp", Sized("// source\n", 80), 2020, 2, 1);
-    Write("crt/beta/Beta.h", Sized("#define VERSION_BETA\r\n  \"2.5\"\n", 1000), 2019, 12, 31);
+    Write("crt/beta/Beta.h", Sized("#define VERSION_BETA\r\n  \"2.5\"\n", 1000),
+          2019, 12, 31);
     Write("crt/beta/deep/d.h", Sized("// deep\n", 20), 2022, 7, 15);
     Write("crt/readme.txt", "not listed\n");
     Write("api/Net/n.h", "// net\n");

@@ -1,16 +1,18 @@
 // Row comparison, date reading and the direction rules of column sorting,
 // on plain rows without widgets.
+#include "RowSort.h"
+
 #include <QtTest>
 
 #include "ParseDate.h"
-#include "RowSort.h"
 
 namespace {
 
 // Rows of (text cell, number cell, date cell), item data = position.
 ReportRows MakeRows(const std::vector<std::array<const char*, 3>>& cells) {
   ReportRows rows;
-  for (int column = 0; column < 3; ++column) rows.InsertColumn(column, {"", 0, 10});
+  for (int column = 0; column < 3; ++column)
+    rows.InsertColumn(column, {"", 0, 10});
   for (const auto& row : cells) {
     const int at = rows.InsertRow(rows.GetRowCount(), row[0]);
     rows.SetCellText(at, 1, row[1]);
@@ -22,13 +24,17 @@ ReportRows MakeRows(const std::vector<std::array<const char*, 3>>& cells) {
 
 QStringList Column(const ReportRows& rows, int column) {
   QStringList cells;
-  for (int row = 0; row < rows.GetRowCount(); ++row) cells << rows.GetCellText(row, column);
+  for (int row = 0; row < rows.GetRowCount(); ++row)
+    cells << rows.GetCellText(row, column);
   return cells;
 }
 
 struct Sorter {
-  SortState sort[SORT_STATE_COUNT] = {{0, SORT_TEXT}, {0, SORT_NUMBER}, {0, SORT_DATE}};
-  void By(ReportRows& rows, int column) { SortRowsByColumn(rows, sort, 3, column); }
+  SortState sort[SORT_STATE_COUNT] = {
+      {0, SORT_TEXT}, {0, SORT_NUMBER}, {0, SORT_DATE}};
+  void By(ReportRows& rows, int column) {
+    SortRowsByColumn(rows, sort, 3, column);
+  }
 };
 
 }  // namespace
@@ -42,10 +48,14 @@ class RowSortTest : public QObject {
     QTest::addColumn<QByteArray>("right");
     QTest::addColumn<int>("sign");
     QTest::newRow("case") << QByteArray("Sub") << QByteArray("sub") << 0;
-    QTest::newRow("prefix first") << QByteArray("ab") << QByteArray("ABC") << -1;
-    QTest::newRow("folds to small letters") << QByteArray("_x") << QByteArray("Zx") << -1;
-    QTest::newRow("bytes unsigned") << QByteArray("\xC0") << QByteArray("z") << 1;
-    QTest::newRow("cyrillic not folded") << QByteArray("\xC0") << QByteArray("\xE0") << -1;
+    QTest::newRow("prefix first")
+        << QByteArray("ab") << QByteArray("ABC") << -1;
+    QTest::newRow("folds to small letters")
+        << QByteArray("_x") << QByteArray("Zx") << -1;
+    QTest::newRow("bytes unsigned")
+        << QByteArray("\xC0") << QByteArray("z") << 1;
+    QTest::newRow("cyrillic not folded")
+        << QByteArray("\xC0") << QByteArray("\xE0") << -1;
     QTest::newRow("empty") << QByteArray("") << QByteArray("a") << -1;
   }
   void compareNoCaseFoldsOnlyAsciiLetters() {
@@ -63,9 +73,12 @@ class RowSortTest : public QObject {
     QTest::newRow("blanks and sign") << QByteArray("  -12x") << qint64(-12);
     QTest::newRow("no digits") << QByteArray("abc") << qint64(0);
     QTest::newRow("empty") << QByteArray("") << qint64(0);
-    QTest::newRow("over 32 bits") << QByteArray("3000000000") << qint64(3000000000);
-    QTest::newRow("clamped") << QByteArray("99999999999999999999") << qint64(INT64_MAX);
-    QTest::newRow("clamped low") << QByteArray("-99999999999999999999") << qint64(INT64_MIN);
+    QTest::newRow("over 32 bits")
+        << QByteArray("3000000000") << qint64(3000000000);
+    QTest::newRow("clamped")
+        << QByteArray("99999999999999999999") << qint64(INT64_MAX);
+    QTest::newRow("clamped low")
+        << QByteArray("-99999999999999999999") << qint64(INT64_MIN);
   }
   void leadingNumberReadsLikeAtoiIn64Bits() {
     QFETCH(QByteArray, text);
@@ -80,9 +93,11 @@ class RowSortTest : public QObject {
     QTest::addColumn<int>("day");
     QTest::newRow("writed cell") << QByteArray("02.01.2020") << 2020 << 1 << 2;
     QTest::newRow("one digit") << QByteArray("1.2.2020") << 2020 << 2 << 1;
-    QTest::newRow("with time") << QByteArray(" 31.12.1999 23:59:59 ") << 1999 << 12 << 31;
+    QTest::newRow("with time")
+        << QByteArray(" 31.12.1999 23:59:59 ") << 1999 << 12 << 31;
     QTest::newRow("iso") << QByteArray("2024-02-29") << 2024 << 2 << 29;
-    QTest::newRow("iso time") << QByteArray("2024-02-29T08:30") << 2024 << 2 << 29;
+    QTest::newRow("iso time")
+        << QByteArray("2024-02-29T08:30") << 2024 << 2 << 29;
     QTest::newRow("far future") << QByteArray("01.01.2100") << 2100 << 1 << 1;
   }
   void parseDateReadsDayFirstAndIso() {
@@ -97,7 +112,7 @@ class RowSortTest : public QObject {
   void parseDateRejectsWithZeros_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("version") << QByteArray("1.02");       // not a date
+    QTest::newRow("version") << QByteArray("1.02");  // not a date
     QTest::newRow("no such day") << QByteArray("29.02.2023");
     QTest::newRow("month 13") << QByteArray("01.13.2020");
     QTest::newRow("two-digit year") << QByteArray("01.02.20");
@@ -115,8 +130,11 @@ class RowSortTest : public QObject {
   }
 
   void numbersSortNumericallyIncludingHugeSizes() {
-    ReportRows rows = MakeRows({{"a", "100", ""}, {"b", "3000000000", ""}, {"c", "80", ""},
-                                {"d", "", ""}, {"e", "18446744073709551615", ""}});
+    ReportRows rows = MakeRows({{"a", "100", ""},
+                                {"b", "3000000000", ""},
+                                {"c", "80", ""},
+                                {"d", "", ""},
+                                {"e", "18446744073709551615", ""}});
     Sorter sorter;
     sorter.By(rows, 1);
     QCOMPARE(Column(rows, 0), QStringList({"d", "c", "a", "b", "e"}));
@@ -125,22 +143,26 @@ class RowSortTest : public QObject {
   }
 
   void datesSortByCalendarWithUnreadableFirst() {
-    ReportRows rows = MakeRows({{"a", "", "01.02.2020"}, {"b", "", "02.01.2020"},
-                                {"c", "", ""}, {"d", "", "31.12.2019"}, {"e", "", "1.02"}});
+    ReportRows rows = MakeRows({{"a", "", "01.02.2020"},
+                                {"b", "", "02.01.2020"},
+                                {"c", "", ""},
+                                {"d", "", "31.12.2019"},
+                                {"e", "", "1.02"}});
     Sorter sorter;
     sorter.By(rows, 2);
     QCOMPARE(Column(rows, 0), QStringList({"c", "e", "d", "b", "a"}));
   }
 
   void equalTextsKeepTheirOrder() {
-    ReportRows rows = MakeRows({{"sub", "1", ""}, {"Sub", "2", ""}, {"a", "3", ""},
-                                {"SUB", "4", ""}});
+    ReportRows rows = MakeRows(
+        {{"sub", "1", ""}, {"Sub", "2", ""}, {"a", "3", ""}, {"SUB", "4", ""}});
     Sorter sorter;
     sorter.By(rows, 0);
     QCOMPARE(Column(rows, 1), QStringList({"3", "1", "2", "4"}));
     sorter.By(rows, 0);  // descending: equal texts still in their order
     QCOMPARE(Column(rows, 1), QStringList({"1", "2", "4", "3"}));
-    for (int row = 0; row < rows.GetRowCount(); ++row) QCOMPARE(rows.GetItemData(row), row);
+    for (int row = 0; row < rows.GetRowCount(); ++row)
+      QCOMPARE(rows.GetItemData(row), row);
   }
 
   void directionsFlipAndResetOthers() {
@@ -159,12 +181,14 @@ class RowSortTest : public QObject {
     QCOMPARE(sorter.sort[2].nDirection, 1);
   }
 
-  void cachedKeysAgreeWithDirectReading() {
-    ReportRows rows = MakeRows({{"", "-5", "03.03.2003"}, {"", "7", ""}, {"", "x", "2001-01-01"}});
-    for (int column : {1, 2}) {
-      SortState state{1, column == 1 ? SORT_NUMBER : SORT_DATE};
+  void cachedTablesAgreeWithDirectReading() {
+    ReportRows rows = MakeRows(
+        {{"b", "-5", "03.03.2003"}, {"A", "7", ""}, {"a", "x", "2001-01-01"}});
+    const int32_t kinds[] = {SORT_TEXT, SORT_NUMBER, SORT_DATE};
+    for (int column : {0, 1, 2}) {
+      SortState state{1, kinds[column]};
       SortContext cached = MakeSortContext(rows, column, state);
-      SortContext direct{&rows, column, &state, {}};
+      SortContext direct{&rows, column, &state, {}, {}};
       for (int a = 0; a < 3; ++a) {
         for (int b = 0; b < 3; ++b) {
           QCOMPARE(CompareRows(a, b, reinterpret_cast<intptr_t>(&cached)),

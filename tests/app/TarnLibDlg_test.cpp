@@ -1,16 +1,19 @@
 // The main dialog driven through its real widgets, found by control id, on
 // a small include tree.
+#include "TarnLibDlg.h"
+#include "TemplateWidgets.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
 #include "LibraryFixture.h"
 #include "ReportList.h"
-#include "TarnLibDlg.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -26,14 +29,16 @@ Widget* Control(QWidget& dialog, const char* id) {
 QStringList EntryAndFile(const CReportList& list) {
   QStringList rows;
   for (int row = 0; row < list.GetItemCount(); ++row) {
-    rows << QString("%1/%2").arg(list.GetItemText(row, 0), list.GetItemText(row, 1));
+    rows << QString("%1/%2").arg(list.GetItemText(row, 0),
+                                 list.GetItemText(row, 1));
   }
   return rows;
 }
 
 QStringList Column(const CReportList& list, int column) {
   QStringList cells;
-  for (int row = 0; row < list.GetItemCount(); ++row) cells << list.GetItemText(row, column);
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    cells << list.GetItemText(row, column);
   return cells;
 }
 
@@ -57,8 +62,10 @@ void Pick(QComboBox* combo, const QString& text) {
 
 void ClickHeader(CReportList* list, int column) {
   QHeaderView* header = list->horizontalHeader();
-  const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  const int x =
+      header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(x, header->height() / 2));
 }
 
 void DoubleClickRow(CReportList* list, int row) {
@@ -66,8 +73,8 @@ void DoubleClickRow(CReportList* list, int row) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-const QStringList kCrtRows = {"/CrtTop.h", "alpha/a.h", "alpha/B.cpp", "beta/Beta.h",
-                              "beta\\deep/d.h"};
+const QStringList kCrtRows = {"/CrtTop.h", "alpha/a.h", "alpha/B.cpp",
+                              "beta/Beta.h", "beta\\deep/d.h"};
 
 }  // namespace
 
@@ -77,7 +84,8 @@ class TarnLibDlgTest : public QObject {
  private slots:
   void init() {
     m_library = std::make_unique<LibraryFixture>();
-    m_dialog = std::make_unique<CTarnLibDlg>(m_library->NativePath().constData());
+    m_dialog =
+        std::make_unique<CTarnLibDlg>(m_library->NativePath().constData());
     m_list = Control<CReportList>(*m_dialog, "IDC_FILES");
     m_count = Control<QLabel>(*m_dialog, "IDC_COUNT");
     m_category = Control<QComboBox>(*m_dialog, "IDC_CATEGORY");
@@ -96,12 +104,14 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(EntryAndFile(*m_list), kCrtRows);
     QCOMPARE(Column(*m_list, 2), QStringList({"", "1.02", "", "2.5", ""}));
     QCOMPARE(Column(*m_list, 3),
-             QStringList({"01.05.2021", "02.01.2020", "01.02.2020", "31.12.2019", "15.07.2022"}));
+             QStringList({"01.05.2021", "02.01.2020", "01.02.2020",
+                          "31.12.2019", "15.07.2022"}));
     QCOMPARE(Column(*m_list, 4), QStringList({"", "", "", "", ""}));
     QCOMPARE(Column(*m_list, 5), QStringList({"9", "100", "80", "1000", "20"}));
     QCOMPARE(m_count->text(), QString("5"));
     QVERIFY(!m_dialog->windowIcon().isNull());
-    QVERIFY(!Control<QPushButton>(*m_dialog, "IDOK")->isVisibleTo(m_dialog.get()));
+    QVERIFY(
+        !Control<QPushButton>(*m_dialog, "IDOK")->isVisibleTo(m_dialog.get()));
   }
 
   void columnsCarryTitlesAlignmentsAndWidths() {
@@ -113,17 +123,53 @@ class TarnLibDlgTest : public QObject {
                QString(titles[column]));
       QCOMPARE(m_list->columnWidth(column), widths[column]);
     }
-    const auto sizeAlign = m_list->model()->index(0, 5).data(Qt::TextAlignmentRole).toInt();
+    const auto sizeAlign =
+        m_list->model()->index(0, 5).data(Qt::TextAlignmentRole).toInt();
     QVERIFY(sizeAlign & Qt::AlignRight);
     QCOMPARE(m_list->GetExtendedStyle(), 0x21u);
+  }
+
+  void controlsSitWhereTheTemplatePutsThem() {
+    const DialogTemplate& dialog = MainDialogTemplate();
+    const DialogUnits units = UnitsOfFont(m_dialog->font());
+    QVERIFY(m_dialog->font().family().contains("Mono") ||
+            m_dialog->font().family().contains("Courier"));
+    QCOMPARE(m_dialog->size(), units.ToPixels(0, 0, 551, 306).size());
+    for (int i = 0; i < dialog.controlCount; ++i) {
+      const ControlTemplate& control = dialog.controls[i];
+      if (control.id == IDC_STATIC) continue;
+      QWidget* widget = Control<QWidget>(*m_dialog, control.name);
+      const QRect area = units.ToPixels(control.x, control.y, control.width,
+                                        control.height);
+      QCOMPARE(widget->pos(), area.topLeft());
+      QCOMPARE(widget->width(), area.width());
+      if (control.kind != ControlKind::ComboBox) {
+        QCOMPARE(widget->height(), area.height());
+      }
+    }
+  }
+
+  void tabFollowsTheTemplatesOrder() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    const char* order[] = {"IDC_FILES", "IDC_SELECT_ALL", "IDC_DESELECT_ALL",
+                           "IDC_CATEGORY", "IDC_ENTRY", "IDC_FORWARD",
+                           "IDC_FILES"};  // the hidden OK is passed over
+    for (const char* id : order) {
+      QWidget* focus = QApplication::focusWidget();
+      if (qobject_cast<QLineEdit*>(focus)) focus = focus->parentWidget();
+      QCOMPARE(focus->objectName(), QString(id));
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
   }
 
   void enterKeepsTheDialogOpenAndFocusesTheList() {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     QCOMPARE(QApplication::focusWidget(), m_list);
-    for (QWidget* start : {static_cast<QWidget*>(m_category), static_cast<QWidget*>(m_entry),
-                           static_cast<QWidget*>(m_list)}) {
+    for (QWidget* start :
+         {static_cast<QWidget*>(m_category), static_cast<QWidget*>(m_entry),
+          static_cast<QWidget*>(m_list)}) {
       start->setFocus();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       QVERIFY(m_dialog->isVisible());
@@ -144,17 +190,20 @@ class TarnLibDlgTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     DoubleClickRow(m_list, 0);
-    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_FORWARD"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_FORWARD"),
+                      Qt::LeftButton);
     QCOMPARE(EntryAndFile(*m_list), kCrtRows);
     QCOMPARE(m_count->text(), QString("4"));
     QVERIFY(m_dialog->isVisible());
   }
 
   void selectAllAndDeselectAllSetEveryFlag() {
-    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_DESELECT_ALL"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_DESELECT_ALL"),
+                      Qt::LeftButton);
     QCOMPARE(m_count->text(), QString("0"));
     for (int row = 0; row < 5; ++row) QVERIFY(!m_list->GetCheck(row));
-    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_SELECT_ALL"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*m_dialog, "IDC_SELECT_ALL"),
+                      Qt::LeftButton);
     QCOMPARE(m_count->text(), QString("5"));
     for (int row = 0; row < 5; ++row) QVERIFY(m_list->GetCheck(row));
   }
@@ -178,8 +227,9 @@ class TarnLibDlgTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     ClickHeader(m_list, 0);  // the scan left Entry ascending: now descending
-    QCOMPARE(EntryAndFile(*m_list), QStringList({"beta\\deep/d.h", "beta/Beta.h", "alpha/a.h",
-                                                 "alpha/B.cpp", "/CrtTop.h"}));
+    QCOMPARE(EntryAndFile(*m_list),
+             QStringList({"beta\\deep/d.h", "beta/Beta.h", "alpha/a.h",
+                          "alpha/B.cpp", "/CrtTop.h"}));
     ClickHeader(m_list, 5);
     QCOMPARE(Column(*m_list, 5), QStringList({"9", "20", "80", "100", "1000"}));
     const QStringList bySize = EntryAndFile(*m_list);
@@ -187,7 +237,8 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(EntryAndFile(*m_list), bySize);
     ClickHeader(m_list, 3);
     QCOMPARE(Column(*m_list, 3),
-             QStringList({"31.12.2019", "02.01.2020", "01.02.2020", "01.05.2021", "15.07.2022"}));
+             QStringList({"31.12.2019", "02.01.2020", "01.02.2020",
+                          "01.05.2021", "15.07.2022"}));
     const QStringList ascending = {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"};
     QStringList descending = ascending;
     std::reverse(descending.begin(), descending.end());
@@ -219,12 +270,14 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(EntryAndFile(*m_list), QStringList({"Net/n.cpp", "Net/n.h"}));
     QCOMPARE(m_count->text(), QString("2"));
     Pick(m_entry, "<all>");
-    QCOMPARE(EntryAndFile(*m_list), QStringList({"Net/n.cpp", "Net/n.h", "zeta/z.h"}));
+    QCOMPARE(EntryAndFile(*m_list),
+             QStringList({"Net/n.cpp", "Net/n.h", "zeta/z.h"}));
     QCOMPARE(m_count->text(), QString("3"));
     Pick(m_category, "crt");  // the earlier entry choice is not remembered
     QCOMPARE(m_entry->currentText(), QString("<all>"));
     Pick(m_entry, "beta");
-    QCOMPARE(EntryAndFile(*m_list), QStringList({"beta/Beta.h", "beta\\deep/d.h"}));
+    QCOMPARE(EntryAndFile(*m_list),
+             QStringList({"beta/Beta.h", "beta\\deep/d.h"}));
   }
 
   void categoriesWithoutEntriesOfferOnlyAll_data() {
@@ -232,7 +285,8 @@ class TarnLibDlgTest : public QObject {
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("lib") << "lib" << QStringList({"/t.lib"});
     QTest::newRow("root") << "<root>"
-                          << QStringList({"/MfcTarn.h", "/root.h", "/StdTarn.h", "_private/p.h"});
+                          << QStringList({"/MfcTarn.h", "/root.h", "/StdTarn.h",
+                                          "_private/p.h"});
     QTest::newRow("mfc") << "mfc" << QStringList({"Grid/g.h"});
   }
   void categoriesWithoutEntriesOfferOnlyAll() {
@@ -250,15 +304,36 @@ class TarnLibDlgTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     Pick(m_category, "<all>");
-    QCOMPARE(Items(*m_entry), QStringList({"<all>", "<root>", "api\\Net", "api\\zeta",
-                                           "crt\\alpha", "crt\\beta", "mfc\\Grid"}));
+    QCOMPARE(Items(*m_entry),
+             QStringList({"<all>", "<root>", "api\\Net", "api\\zeta",
+                          "crt\\alpha", "crt\\beta", "mfc\\Grid"}));
     QCOMPARE(m_list->GetItemCount(), 14);
-    QCOMPARE(QString(m_list->GetItemText(0, 0)), QString(""));  // root files first
+    QCOMPARE(QString(m_list->GetItemText(0, 0)),
+             QString(""));  // root files first
     Pick(m_entry, "crt\\alpha");
-    QCOMPARE(EntryAndFile(*m_list), QStringList({"crt\\alpha/a.h", "crt\\alpha/B.cpp"}));
-    Pick(m_entry, "<root>");
     QCOMPARE(EntryAndFile(*m_list),
-             QStringList({"/MfcTarn.h", "/root.h", "/StdTarn.h", "_private/p.h"}));
+             QStringList({"crt\\alpha/a.h", "crt\\alpha/B.cpp"}));
+    Pick(m_entry, "<root>");
+    QCOMPARE(
+        EntryAndFile(*m_list),
+        QStringList({"/MfcTarn.h", "/root.h", "/StdTarn.h", "_private/p.h"}));
+  }
+
+  void startingOnAChoiceEqualsPickingIt() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    Pick(m_category, "api");
+    Pick(m_entry, "zeta");
+    CTarnLibDlg started(m_library->NativePath().constData(), 3, "zeta");
+    QCOMPARE(started.m_cbCategory->currentText(), QString("api"));
+    QCOMPARE(Items(*started.m_cbEntry), Items(*m_entry));
+    QCOMPARE(started.m_cbEntry->currentText(), QString("zeta"));
+    QCOMPARE(EntryAndFile(*started.m_lcFiles), EntryAndFile(*m_list));
+    QCOMPARE(started.m_stCount->text(), m_count->text());
+    for (int column = 0; column < 6; ++column) {
+      QCOMPARE(started.m_sort[column].nDirection,
+               m_dialog->m_sort[column].nDirection);
+    }
   }
 
   void emptyTreeGivesAnEmptyList() {
@@ -275,8 +350,10 @@ class TarnLibDlgTest : public QObject {
       QFile file(programDir.filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const std::string folder = ToLibraryPath(QFile::encodeName(programDir.path()).constData());
-    qstrncpy(m_dialog->m_szModuleDir, folder.c_str(), sizeof m_dialog->m_szModuleDir);
+    const std::string folder =
+        ToLibraryPath(QFile::encodeName(programDir.path()).constData());
+    qstrncpy(m_dialog->m_szModuleDir, folder.c_str(),
+             sizeof m_dialog->m_szModuleDir);
     m_dialog.reset();
     QVERIFY(!QFile::exists(programDir.filePath("arj32.exe")));
     QVERIFY(QFile::exists(programDir.filePath("arj32.txt")));
