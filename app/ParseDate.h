@@ -7,19 +7,11 @@
 // from 100 to 9999 and the day must exist in its month.
 #pragma once
 
-#include <cstdint>
+#include "string/LibString.h"
 
-// The calendar record that ParseDate fills; month 1-12, day 1-31.
-struct DateParts {
-  uint16_t wYear;
-  uint16_t wMonth;
-  uint16_t wDayOfWeek;
-  uint16_t wDay;
-  uint16_t wHour;
-  uint16_t wMinute;
-  uint16_t wSecond;
-  uint16_t wMilliseconds;
-};
+// The calendar record that ParseDate fills (the library's system-time
+// record); month 1-12, day 1-31.
+using DateParts = SystemTime;
 
 // Reads `text` as a date or date-time and fills year, month and day (the
 // other words become 0); false, with all eight words 0, when the text is

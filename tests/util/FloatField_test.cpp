@@ -7,17 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "tests/util/ScanOf.h"
 #include "util/ScanText.h"
 
 namespace {
-
-int ScanOf(const char* text, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int result = ScanText(text, format, args);
-  va_end(args);
-  return result;
-}
 
 TEST(RoundToPlaces, RoundsHalfUp) {
   // clang-format off

@@ -1,5 +1,6 @@
 // The formatted scanner: format walking, text fields, repetition, complement
 // skips, the result rule, and agreement with sscanf where both must agree.
+#include "tests/util/ScanOf.h"
 #include "util/ScanText.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,6 @@
 #include "string/LibString.h"
 
 namespace {
-
-int ScanOf(const char* text, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int result = ScanText(text, format, args);
-  va_end(args);
-  return result;
-}
 
 // Formats whose destinations are all character buffers; a %c leaves the
 // buffer's zeros after its one character.
