@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,33 +15,51 @@
 
 namespace {
 
-// Reads the file up to its first NUL byte (or its end) into `text`. Reads
+// The part of a file before its first NUL byte, NUL-terminated. The buffer
+// is not zero-filled first: each byte is written by a read.
+struct TextPart {
+  std::unique_ptr<char[]> data;
+  size_t length = 0;
+  size_t capacity = 0;
+
+  // Makes room for `more` bytes after the text plus its terminator.
+  void Reserve(size_t more) {
+    if (length + more + 1 <= capacity) return;
+    capacity = length + more + 1;
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (length) std::memcpy(bigger.get(), data.get(), length);
+    data = std::move(bigger);
+  }
+};
+
+// Reads the file up to its first NUL byte (or its end) into `part`. Reads
 // are bounded by the size found at open, so a text file costs one read, and
 // grow from 64 KiB so that a binary file is not read whole; false when the
 // file cannot be opened or a read fails.
-bool ReadTextPart(const char* path, std::string& text) {
+bool ReadTextPart(const char* path, TextPart& part) {
   PlatformFile file;
   if (!file.OpenForReading(path)) return false;
   int64_t remaining = file.GetSize();
   if (remaining < 0) return false;
   size_t chunk = size_t{1} << 16;
+  part.Reserve(0);
   while (remaining > 0) {
     size_t want = std::min(chunk, static_cast<size_t>(remaining));
-    size_t start = text.size();
-    text.resize(start + want);
-    int64_t got = file.ReadUpTo(&text[start], want);
+    part.Reserve(want);
+    char* start = part.data.get() + part.length;
+    int64_t got = file.ReadUpTo(start, want);
     if (got < 0) return false;
-    text.resize(start + static_cast<size_t>(got));
-    const void* nul =
-        std::memchr(text.data() + start, '\0', text.size() - start);
+    const void* nul = std::memchr(start, '\0', static_cast<size_t>(got));
     if (nul) {
-      text.resize(static_cast<const char*>(nul) - text.data());
-      return true;
+      part.length = static_cast<const char*>(nul) - part.data.get();
+      break;
     }
-    if (static_cast<size_t>(got) < want) return true;  // the file shrank
+    part.length += static_cast<size_t>(got);
+    if (static_cast<size_t>(got) < want) break;  // the file shrank
     remaining -= got;
     if (chunk < (size_t{1} << 22)) chunk *= 2;
   }
+  part.data[part.length] = '\0';
   return true;
 }
 
@@ -87,14 +106,14 @@ bool FindQuotedValueAfterKey(const char* text, const char* key,
 
 bool GetFileVersion(const char* path, LibString& version,
                     LibString& fileTitle) {
-  std::string text;
+  TextPart text;
   std::string value;
   bool found = false;
   if (path && ReadTextPart(path, text)) {
     fileTitle = UpperNamePart(path).c_str();
     LibString key;
     key.Format("VERSION_%s", fileTitle.GetText());
-    found = FindQuotedValueAfterKey(text.c_str(), key.GetText(), value);
+    found = FindQuotedValueAfterKey(text.data.get(), key.GetText(), value);
   }
   version = value.c_str();
   return found;
