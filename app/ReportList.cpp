@@ -186,14 +186,22 @@ void CReportList::RunSort(const std::function<void(ReportRows&)>& sort) {
 }
 
 void CReportList::BeginUpdate() {
-  if (m_updateDepth++ == 0) m_model->BeginReset();
+  if (m_updateDepth++ > 0) return;
+  // A model reset gives every section its default size; the widths the
+  // columns have now, perhaps set by the user, come back in EndUpdate.
+  m_widthsBeforeUpdate.clear();
+  for (int column = 0; column < m_rows.GetColumnCount(); ++column)
+    m_widthsBeforeUpdate.push_back(columnWidth(column));
+  m_model->BeginReset();
 }
 
 void CReportList::EndUpdate() {
   if (m_updateDepth == 0 || --m_updateDepth > 0) return;
   m_model->EndReset();
+  const int kept = static_cast<int>(m_widthsBeforeUpdate.size());
   for (int column = 0; column < m_rows.GetColumnCount(); ++column) {
-    setColumnWidth(column, m_rows.GetColumn(column)->width);
+    setColumnWidth(column, column < kept ? m_widthsBeforeUpdate[column]
+                                         : m_rows.GetColumn(column)->width);
   }
 }
 

@@ -84,4 +84,5 @@ class CReportList : public QTableView {
   ReportModel* m_model;
   uint32_t m_extendedStyle = 0;
   int m_updateDepth = 0;
+  std::vector<int> m_widthsBeforeUpdate;  // the user's column widths
 };

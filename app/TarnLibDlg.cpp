@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
+#include <unistd.h>
 
 #include "AppIcon.h"
 #include "DisplayText.h"
@@ -79,7 +79,8 @@ CTarnLibDlg::~CTarnLibDlg() {
   // An empty folder would name the root's arj32.exe, which is not ours.
   if (m_szModuleDir[0] != '\0') {
     const std::string path = std::string(m_szModuleDir) + "\\arj32.exe";
-    std::remove(ToNativePath(path.c_str()).c_str());
+    // unlink, not remove: a folder of that name is not a file to delete.
+    ::unlink(ToNativePath(path.c_str()).c_str());
   }
   if (g_pDlg == this) g_pDlg = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -48,6 +49,12 @@ QWidget* CreateCombo(const ControlTemplate& control, QWidget* parent) {
   combo->setEditable((control.style & CS_EDITABLE) != 0);
   // Typed text is never taken as an item; only a chosen item counts.
   combo->setInsertPolicy(QComboBox::NoInsert);
+  if (QLineEdit* edit = combo->lineEdit()) {
+    // Nor does typing choose the item of that text: no completion, and
+    // leaving the field does not select what was typed.
+    combo->setCompleter(nullptr);
+    QObject::disconnect(edit, SIGNAL(editingFinished()), combo, nullptr);
+  }
   combo->setDuplicatesEnabled(true);
   return combo;
 }

@@ -42,12 +42,16 @@ bool IsListableName(const char* name) {
 }
 
 // Stats one entry: a link is followed only to a regular file, anything else
-// is taken as it is. False for items that are not listed.
+// is taken as it is. False for items that are not listed. The entry's own
+// stat decides what is a link: some file systems report every d_type as
+// unknown.
 bool StatEntry(int folderFd, const dirent* entry, FoundFile& record) {
-  bool isLink = entry->d_type == DT_LNK;
-  int flags = isLink ? 0 : AT_SYMLINK_NOFOLLOW;
   struct stat info;
-  if (fstatat(folderFd, entry->d_name, &info, flags) != 0) return false;
+  if (fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  bool isLink = S_ISLNK(info.st_mode);
+  if (isLink && fstatat(folderFd, entry->d_name, &info, 0) != 0) return false;
   if (S_ISDIR(info.st_mode) && !isLink) {
     record.attributes = FOUND_FOLDER;
   } else if (S_ISREG(info.st_mode)) {

@@ -273,7 +273,8 @@ class LibString {
   /// high * 1,000,000,000 + low instead. Cyrillic texts are code page 1251.
   /// @{
   // The signed byte count as "1023 bytes" or "1.50 Kb" (language 0), "1023
-  // байт" or "1.50 КБ" (any other language); never fails.
+  // байт" or "1.50 КБ" (any other language); below 1024 the low word alone
+  // is shown, as a signed 32-bit number. Never fails.
   LibString FormatSize(uint32_t low, uint32_t high, int language);
   // The number in words, language 0 Russian, 1 Ukrainian, 2 English; the
   // empty string for any other language.

@@ -22,10 +22,12 @@ struct TextPart {
   size_t length = 0;
   size_t capacity = 0;
 
-  // Makes room for `more` bytes after the text plus its terminator.
-  void Reserve(size_t more) {
+  // Makes room for `more` bytes after the text plus its terminator. The
+  // room at least doubles (up to `most` bytes), so a long text is copied a
+  // few times in all rather than once per read.
+  void Reserve(size_t more, size_t most) {
     if (length + more + 1 <= capacity) return;
-    capacity = length + more + 1;
+    capacity = std::max(length + more + 1, std::min(capacity * 2, most));
     std::unique_ptr<char[]> bigger(new char[capacity]);
     if (length) std::memcpy(bigger.get(), data.get(), length);
     data = std::move(bigger);
@@ -42,10 +44,11 @@ bool ReadTextPart(const char* path, TextPart& part) {
   int64_t remaining = file.GetSize();
   if (remaining < 0) return false;
   size_t chunk = size_t{1} << 16;
-  part.Reserve(0);
+  const size_t most = static_cast<size_t>(remaining) + 1;
+  part.Reserve(0, most);
   while (remaining > 0) {
     size_t want = std::min(chunk, static_cast<size_t>(remaining));
-    part.Reserve(want);
+    part.Reserve(want, most);
     char* start = part.data.get() + part.length;
     int64_t got = file.ReadUpTo(start, want);
     if (got < 0) return false;

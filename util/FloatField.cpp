@@ -12,7 +12,11 @@ double RoundToPlaces(double value, int places) {
   // The scaled value is kept in double precision: an intermediate integer of
   // 32 bits would wrap for values such as 3e9 or 1.5 to 10 places.
   const double scale = std::pow(10.0, places);
-  return std::floor(value * scale + 0.5) / scale;
+  // So many places that the scaled value is no finite double: the value
+  // already has every place a double can hold.
+  const double scaled = value * scale;
+  if (!std::isfinite(scaled) || scale == 0) return value;
+  return std::floor(scaled + 0.5) / scale;
 }
 
 double ConvertFloatText(const char* text) {

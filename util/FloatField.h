@@ -11,7 +11,8 @@ inline constexpr int kFloatFieldMaxPlaces = 349;
 inline constexpr int kFloatTextSize = kFloatFieldMaxPlaces + 3;
 
 // `value` rounded half up to `places` decimal places: floor(value * 10^places
-// + 0.5) / 10^places, in double arithmetic whatever the magnitude.
+// + 0.5) / 10^places, in double arithmetic whatever the magnitude; the value
+// unchanged when the scaled value is no finite double.
 double RoundToPlaces(double value, int places);
 
 // Reads a float field whose first character is the one `in` read last, using

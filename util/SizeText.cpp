@@ -28,9 +28,10 @@ LibString LibString::FormatSize(uint32_t low, uint32_t high, int language) {
   const int64_t size = static_cast<int64_t>((uint64_t{high} << 32) | low);
   char text[64];
   if (size < 1024) {
-    // Negative counts land here too and show their whole 64-bit value.
+    // Negative counts land here too; the text shows the low word alone, read
+    // as a signed 32-bit number.
     const char* bytes = language == 0 ? "bytes" : "байт"_cp1251;
-    std::snprintf(text, sizeof text, "%lld %s", static_cast<long long>(size),
+    std::snprintf(text, sizeof text, "%d %s", static_cast<int32_t>(low),
                   bytes);
   } else {
     const SizeUnit* unit = kSizeUnits;

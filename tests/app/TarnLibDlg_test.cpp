@@ -280,6 +280,35 @@ class TarnLibDlgTest : public QObject {
              QStringList({"beta/Beta.h", "beta\\deep/d.h"}));
   }
 
+  void columnWidthsSurviveARescan() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    m_list->horizontalHeader()->resizeSection(0, 123);
+    Pick(m_entry, "beta");
+    QCOMPARE(m_list->columnWidth(0), 123);
+    QCOMPARE(m_list->columnWidth(1), 260);
+  }
+
+  void typedTextIsNotAChoice_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("tab away") << int(Qt::Key_Tab);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+  }
+  void typedTextIsNotAChoice() {
+    QFETCH(int, key);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    for (QComboBox* combo : {m_category, m_entry}) {
+      combo->setFocus();
+      combo->lineEdit()->selectAll();
+      QTest::keyClicks(combo->lineEdit(), combo == m_entry ? "beta" : "api");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+    QCOMPARE(m_category->currentIndex(), 2);
+    QCOMPARE(m_entry->currentIndex(), 0);
+    QCOMPARE(EntryAndFile(*m_list), kCrtRows);
+  }
+
   void categoriesWithoutEntriesOfferOnlyAll_data() {
     QTest::addColumn<QString>("category");
     QTest::addColumn<QStringList>("rows");
@@ -344,9 +373,19 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(Items(*dialog.m_cbEntry), QStringList({"<all>"}));
   }
 
+  void closingDeletesArj32FromTheProgramFolder_data() {
+    QTest::addColumn<bool>("isFolder");
+    QTest::newRow("file") << false;
+    QTest::newRow("folder of that name is kept") << true;
+  }
   void closingDeletesArj32FromTheProgramFolder() {
+    QFETCH(bool, isFolder);
     QTemporaryDir programDir;
     for (const char* name : {"arj32.exe", "arj32.txt"}) {
+      if (isFolder && name == QLatin1String("arj32.exe")) {
+        QVERIFY(QDir(programDir.path()).mkdir(name));
+        continue;
+      }
       QFile file(programDir.filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -355,7 +394,7 @@ class TarnLibDlgTest : public QObject {
     qstrncpy(m_dialog->m_szModuleDir, folder.c_str(),
              sizeof m_dialog->m_szModuleDir);
     m_dialog.reset();
-    QVERIFY(!QFile::exists(programDir.filePath("arj32.exe")));
+    QCOMPARE(QFile::exists(programDir.filePath("arj32.exe")), isFolder);
     QVERIFY(QFile::exists(programDir.filePath("arj32.txt")));
   }
 

@@ -27,6 +27,8 @@ TEST(RoundToPlaces, RoundsHalfUp) {
       {3e9, 0, 3e9},         // beyond 32 bits: no wrap
       {12.5, 9, 12.5},       // 1.25e10 scaled
       {-4294967296.25, 1, -4294967296.2},
+      {0.1, 400, 0.1},       // 10^400 is no double: nothing to round
+      {1e10, 300, 1e10},     // the scaled value is no double either
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -60,6 +62,7 @@ TEST(FloatField, ReadsSignsFractionsExponentsAndWidths) {
       {"%3e", "1e-5", 1, 1, 3},       // so does the exponent's sign
       {"%.2e", "3.14159", 1, 3.14, 7},
       {"%.0e", "2.5", 1, 3, 3},
+      {"%.400e", "2.5", 1, 2.5, 3},
       {"%le", "0.25", 1, 0.25, 4},
       {"%lf", "0.1", 1, 0.1, 3},
       {"%hf", "0.1", 1, 0.1, 3},

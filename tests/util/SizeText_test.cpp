@@ -27,7 +27,8 @@ TEST(FormatSize, PicksTheUnitBeforeRounding) {
       {int64_t{1} << 40, 1, "1.00 ТБ"},
       {int64_t{1} << 50, 0, "1024.00 Tb"},
       {-1, 0, "-1 bytes"},
-      {-4294967296, 0, "-4294967296 bytes"},  // not just the low word
+      {-4294967196, 0, "100 bytes"},  // the low word alone, as a signed int
+      {-4294967297, 1, "-1 байт"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
