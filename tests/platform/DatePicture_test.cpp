@@ -1,6 +1,7 @@
 // The picture language over a small set of names: every field, quoted text,
 // month names beside a day, and time always in 24-hour form.
 #include "platform/DatePicture.h"
+#include "tests/platform/TimeRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,6 @@ PictureSymbols TestSymbols() {
   symbols.am = "AM";
   symbols.pm = "PM";
   return symbols;
-}
-
-SystemTime Record(int year, int month, int day, int hour = 0, int minute = 0,
-                  int second = 0) {
-  SystemTime time{};
-  time.wYear = static_cast<uint16_t>(year);
-  time.wMonth = static_cast<uint16_t>(month);
-  time.wDayOfWeek = 6;  // deliberately wrong: the weekday comes from the date
-  time.wDay = static_cast<uint16_t>(day);
-  time.wHour = static_cast<uint16_t>(hour);
-  time.wMinute = static_cast<uint16_t>(minute);
-  time.wSecond = static_cast<uint16_t>(second);
-  return time;
 }
 
 TEST(DatePicture, DateFields) {

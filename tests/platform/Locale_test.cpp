@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CodePage.h"
+#include "tests/platform/TimeRecord.h"
 
 namespace {
 
@@ -15,18 +16,6 @@ constexpr uint32_t kUnknown = 0x1234;
 
 std::string Utf8(const std::optional<std::string>& text) {
   return text ? Cp1251ToUtf8(*text) : "<failed>";
-}
-
-SystemTime Record(int year, int month, int day, int hour, int minute,
-                  int second) {
-  SystemTime time{};
-  time.wYear = static_cast<uint16_t>(year);
-  time.wMonth = static_cast<uint16_t>(month);
-  time.wDay = static_cast<uint16_t>(day);
-  time.wHour = static_cast<uint16_t>(hour);
-  time.wMinute = static_cast<uint16_t>(minute);
-  time.wSecond = static_cast<uint16_t>(second);
-  return time;
 }
 
 TEST(Locale, IdentifiersMapToIcuLocales) {

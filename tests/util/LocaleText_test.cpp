@@ -7,6 +7,7 @@
 
 #include "platform/CodePage.h"
 #include "string/LibString.h"
+#include "tests/platform/TimeRecord.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ LibString InLocale(uint16_t language, uint16_t sublanguage) {
 }
 
 std::string Utf8(const LibString& text) { return Cp1251ToUtf8(text.GetText()); }
-
-SystemTime Record(int year, int month, int day, int hour, int minute,
-                  int second) {
-  SystemTime time{};
-  time.wYear = static_cast<uint16_t>(year);
-  time.wMonth = static_cast<uint16_t>(month);
-  time.wDay = static_cast<uint16_t>(day);
-  time.wHour = static_cast<uint16_t>(hour);
-  time.wMinute = static_cast<uint16_t>(minute);
-  time.wSecond = static_cast<uint16_t>(second);
-  return time;
-}
 
 TEST(LocaleText, RussianNamesWithTheFirstLetterForced) {
   LibString text(LibString::kRussianLocale);
