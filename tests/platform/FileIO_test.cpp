@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,26 +10,19 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "tests/platform/TempTree.h"
 
 namespace {
 
 class FileIOTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "tarn_fileio_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::string command = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
+  TempTree tree_;
   std::string Make(const char* name, const std::string& content) {
     std::string path = dir_ + "/" + name;
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
-  std::string dir_;
+  std::string dir_ = tree_.Path();
 };
 
 TEST_F(FileIOTest, ReadsRegularFilesAndLinksGivenInEitherForm) {

@@ -2,13 +2,13 @@
 #include "text/FileVersion.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <string>
 
 #include "platform/Paths.h"
 #include "string/LibString.h"
+#include "tests/platform/TempTree.h"
 
 namespace {
 
@@ -48,21 +48,13 @@ TEST(GetFileVersion, HeaderFixtures) {
 
 class FileVersionTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "tarn_version_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::string command = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
+  TempTree tree_;
   std::string Make(const std::string& name, const std::string& content) {
     std::string path = dir_ + "/" + name;
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
-  std::string dir_;
+  std::string dir_ = tree_.Path();
 };
 
 TEST_F(FileVersionTest, KeySearchAndValue) {

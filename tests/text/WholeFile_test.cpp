@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,20 +11,13 @@
 #include <string>
 
 #include "string/LibString.h"
+#include "tests/platform/TempTree.h"
 
 namespace {
 
 class WholeFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "tarn_wholefile_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::string command = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
+  TempTree tree_;
   std::string PathOf(const char* name) { return dir_ + "/" + name; }
   std::string Make(const char* name, const std::string& content) {
     std::ofstream(PathOf(name), std::ios::binary) << content;
@@ -35,7 +27,7 @@ class WholeFileTest : public testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::string dir_;
+  std::string dir_ = tree_.Path();
 };
 
 TEST_F(WholeFileTest, ReadsEveryByteUnchanged) {
