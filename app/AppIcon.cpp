@@ -1,9 +1,9 @@
 // The application icon, drawn as two 16-colour pixmaps.
-#include "AppIcon.h"
+#include "app/AppIcon.h"
 
 #include <QPixmap>
 
-#include "DialogTemplate.h"
+#include "app/DialogTemplate.h"
 #include "icons/tarnlib-16.xpm"
 #include "icons/tarnlib-32.xpm"
 

@@ -1,12 +1,12 @@
 // Parsing the command line, and the two text outputs it can ask for.
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <cstring>
 
-#include "DisplayText.h"
-#include "ReportList.h"
+#include "app/DisplayText.h"
+#include "app/ReportList.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The main dialog's template and initial selector items.
-#include "DialogTemplate.h"
+#include "app/DialogTemplate.h"
 
 #include <cstring>
 

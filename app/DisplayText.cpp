@@ -1,5 +1,5 @@
 // Decoding of library texts for widgets.
-#include "DisplayText.h"
+#include "app/DisplayText.h"
 
 #include <QStringDecoder>
 

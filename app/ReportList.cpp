@@ -1,11 +1,11 @@
 // The file list widget and the small table model it shows.
-#include "ReportList.h"
+#include "app/ReportList.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "DisplayText.h"
+#include "app/DisplayText.h"
 
 // Shows a ReportRows: cell texts decoded for display, column titles and
 // alignments. Item data and check flags stay out of view.

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ReportRows.h"
+#include "catalogue/ReportRows.h"
 
 class ReportModel;
 

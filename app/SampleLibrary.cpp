@@ -1,5 +1,5 @@
 // Looking for the bundled sample library in the usual places.
-#include "SampleLibrary.h"
+#include "app/SampleLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

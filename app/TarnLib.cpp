@@ -1,5 +1,5 @@
 // Start-up of the program: options, then the dialog in the chosen mode.
-#include "TarnLib.h"
+#include "app/TarnLib.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "CommandLine.h"
-#include "DialogTemplate.h"
-#include "ReportList.h"
-#include "SampleLibrary.h"
-#include "TarnLibDlg.h"
-#include "VersionInfo.h"
+#include "app/CommandLine.h"
+#include "app/DialogTemplate.h"
+#include "app/ReportList.h"
+#include "app/SampleLibrary.h"
+#include "app/TarnLibDlg.h"
+#include "app/VersionInfo.h"
 
 CTarnLibApp theApp;
 

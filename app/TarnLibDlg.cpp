@@ -1,5 +1,5 @@
 // The main dialog: start-up, selectors, file list, check flags and sorting.
-#include "TarnLibDlg.h"
+#include "app/TarnLibDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <unistd.h>
 
-#include "AppIcon.h"
-#include "DisplayText.h"
-#include "EntryNames.h"
-#include "FileRowText.h"
-#include "ReportList.h"
-#include "TemplateWidgets.h"
+#include "app/AppIcon.h"
+#include "app/DisplayText.h"
+#include "catalogue/EntryNames.h"
+#include "catalogue/FileRowText.h"
+#include "app/ReportList.h"
+#include "app/TemplateWidgets.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "text/FileVersion.h"

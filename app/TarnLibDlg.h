@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "ModuleFolder.h"
-#include "RowSort.h"
-#include "scan/ScanState.h"
+#include "catalogue/ModuleFolder.h"
+#include "catalogue/RowSort.h"
+#include "walk/ScanState.h"
 
 class QComboBox;
 class QLabel;

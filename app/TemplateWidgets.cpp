@@ -1,5 +1,5 @@
 // Turning the dialog template into placed, named widgets.
-#include "TemplateWidgets.h"
+#include "app/TemplateWidgets.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "DisplayText.h"
-#include "ReportList.h"
+#include "app/DisplayText.h"
+#include "app/ReportList.h"
 
 namespace {
 

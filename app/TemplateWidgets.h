@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "DialogTemplate.h"
+#include "app/DialogTemplate.h"
 
 class QWidget;
 

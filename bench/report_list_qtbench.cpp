@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <random>
 
-#include "ReportList.h"
-#include "TarnLibDlg.h"
+#include "app/ReportList.h"
+#include "app/TarnLibDlg.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "util/ScanText.h"
+#include "scanf/ScanText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Prints the number of files and of files with a version.
 #include <cstdio>
 
-#include "scan/ScanState.h"
+#include "walk/ScanState.h"
 #include "string/LibString.h"
 #include "text/FileVersion.h"
 

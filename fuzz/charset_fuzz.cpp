@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "util/CharBitSet.h"
+#include "scanf/CharBitSet.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "util/CharBitSet.h"
-#include "util/ScanDirective.h"
-#include "util/ScanText.h"
+#include "scanf/CharBitSet.h"
+#include "scanf/ScanDirective.h"
+#include "scanf/ScanText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "string/LibString.h"
+#include "platform/SystemTime.h"
 
 // The locale's names that pictures refer to, in code page 1251.
 struct PictureSymbols {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "string/LibString.h"
+#include "platform/SystemTime.h"
 
 /// @name Locale-information codes
 /// @{

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/SystemTime.h"
+
 // The hidden header in front of every LibString's characters.
 struct LibStringHeader {
   int32_t nStringLength;  // characters in use, terminator not counted
@@ -30,19 +32,6 @@ static_assert(sizeof(LibStringHeader) == 44, "the header is 44 bytes");
 // silently selects the resource constructor or the resource overloads.
 struct ResourceId {
   uint32_t value;
-};
-
-// Calendar record of the locale converters (fields as the platform's
-// system-time record: month 1-12, day of week 0 = Sunday).
-struct SystemTime {
-  uint16_t wYear;
-  uint16_t wMonth;
-  uint16_t wDayOfWeek;
-  uint16_t wDay;
-  uint16_t wHour;
-  uint16_t wMinute;
-  uint16_t wSecond;
-  uint16_t wMilliseconds;
 };
 
 class LibString {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <new>
 
-#include "platform/CaseTable.h"
+#include "charset/CaseTable.h"
 #include "platform/StringResources.h"
 #include "string/LibString.h"
 

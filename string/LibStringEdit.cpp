@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "string/LibString.h"
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 
 namespace {
 

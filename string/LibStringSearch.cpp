@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "string/LibString.h"
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 #include "text/Literal.h"
 
 namespace {

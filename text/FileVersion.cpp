@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/FileIO.h"
-#include "scan/PathParts.h"
+#include "platform/PathParts.h"
 #include "string/LibString.h"
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 #include "text/Literal.h"
 
 namespace {

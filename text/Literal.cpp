@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 #include "text/TokenSkip.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 #include "text/Literal.h"
 
 namespace {

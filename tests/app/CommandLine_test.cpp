@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "LibraryFixture.h"
+#include "tests/support/LibraryFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main dialog driven through its real widgets, found by control id, on
 // a small include tree.
-#include "TarnLibDlg.h"
-#include "TemplateWidgets.h"
+#include "app/TarnLibDlg.h"
+#include "app/TemplateWidgets.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "LibraryFixture.h"
-#include "ReportList.h"
+#include "tests/support/LibraryFixture.h"
+#include "app/ReportList.h"
 #include "platform/Paths.h"
 
 namespace {

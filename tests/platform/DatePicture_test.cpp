@@ -1,7 +1,7 @@
 // The picture language over a small set of names: every field, quoted text,
 // month names beside a day, and time always in 24-hour form.
 #include "platform/DatePicture.h"
-#include "tests/platform/TimeRecord.h"
+#include "tests/support/TimeRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/Paths.h"
-#include "tests/platform/TempTree.h"
+#include "tests/support/TempTree.h"
 
 namespace {
 

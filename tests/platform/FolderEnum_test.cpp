@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/TempTree.h"
-#include "tests/platform/Unprivileged.h"
+#include "tests/support/TempTree.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 std::vector<std::string> NamesOf(const std::vector<FoundFile>& records) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CodePage.h"
-#include "tests/platform/TimeRecord.h"
+#include "tests/support/TimeRecord.h"
 
 namespace {
 

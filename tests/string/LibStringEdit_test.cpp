@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "string/LibString.h"
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 
 namespace {
 

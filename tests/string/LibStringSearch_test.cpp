@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "string/LibString.h"
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/Paths.h"
 #include "string/LibString.h"
-#include "tests/platform/TempTree.h"
+#include "tests/support/TempTree.h"
 
 namespace {
 

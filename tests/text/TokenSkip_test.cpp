@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "text/CharClass.h"
+#include "charset/CharClass.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "string/LibString.h"
-#include "tests/platform/TempTree.h"
+#include "tests/support/TempTree.h"
 
 namespace {
 

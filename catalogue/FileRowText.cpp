@@ -1,0 +1,24 @@
+// Cell texts of a file row, from the folder record's time and size.
+#include "catalogue/FileRowText.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/FolderEnum.h"
+
+std::string FormatWriteDate(uint64_t fileTime) {
+  const time_t seconds = static_cast<time_t>(UnixTimeFromFileTime(fileTime));
+  struct tm local;
+  if (!localtime_r(&seconds, &local)) return std::string();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday,
+                local.tm_mon + 1, local.tm_year + 1900);
+  return text;
+}
+
+std::string FormatFileSize(uint64_t size) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%" PRIu64, size);
+  return text;
+}

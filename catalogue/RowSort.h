@@ -1,0 +1,68 @@
+// Ordering the file list by one column: the comparison and the direction
+// rules, kept apart from any widget so that they can be checked alone.
+//
+// Each column carries a SortState. A sort by column c first flips c's
+// direction (1 ascending, 0 descending), sorts stably, then sets every other
+// column's direction to 0 and renumbers the rows' item data 0, 1, 2, ... so
+// that item data equals position when the next sort begins.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/ReportRows.h"
+
+enum SortKind : int32_t {
+  SORT_TEXT = 0,    // ASCII letters without case, then unsigned bytes
+  SORT_NUMBER = 1,  // leading decimal number, as 64-bit values
+  SORT_DATE = 3,    // ParseDate's year, month and day; unreadable is 0
+};
+
+// One column's sort direction and kind.
+struct SortState {
+  int32_t nDirection;
+  int32_t nKind;
+};
+
+// Descriptors kept per list, one for every column a list can have.
+inline constexpr int SORT_STATE_COUNT = 16;
+
+// Everything one sort hands to each comparison. MakeSortContext fills the
+// two tables by row position: `texts` the column's cells and, for the
+// number and date kinds, `keys` their parsed values, so that each cell is
+// looked up and read once per sort rather than once per comparison. With
+// empty tables CompareRows reads the cells from the list itself.
+struct SortContext {
+  const ReportRows* pList = nullptr;
+  int nColumn = 0;
+  SortState* pState = nullptr;
+  std::vector<const char*> texts;
+  std::vector<int64_t> keys;
+};
+
+// A context for sorting `list` by `column`, with the keys of its kind read.
+SortContext MakeSortContext(const ReportRows& list, int column,
+                            SortState& state);
+
+// The sort key of one cell under `kind`: the number, or the date packed as
+// year * 10000 + month * 100 + day; 0 for text that holds neither (and
+// always 0 for SORT_TEXT, which compares the texts themselves).
+int64_t CellSortKey(int32_t kind, const char* text);
+
+// The list's comparison callback: `first` and `second` are row positions
+// (item data at the start of the sort), `context` the address of a
+// SortContext. Negative when `first` goes before `second`, 0 when equal.
+int32_t CompareRows(intptr_t first, intptr_t second, intptr_t context);
+
+// _stricmp: ASCII capitals compared as small letters, unsigned bytes, the
+// shorter text first when one is a prefix of the other; null counts as "".
+int CompareNoCase(const char* left, const char* right);
+
+// The leading number of a text as atoi reads it (blanks, sign, digits), in
+// 64 bits, clamped to the 64-bit range; 0 when there are no digits.
+int64_t ParseLeadingNumber(const char* text);
+
+// Sorts `list` by `column` with the direction rules above. `sort` holds
+// SORT_STATE_COUNT descriptors; columns outside 0..columnCount-1 do nothing.
+void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
+                      int column);

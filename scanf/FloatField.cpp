@@ -1,0 +1,108 @@
+// Floating fields of the formatted scanner.
+#include "scanf/FloatField.h"
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "charset/CharClass.h"
+
+double RoundToPlaces(double value, int places) {
+  // The scaled value is kept in double precision: an intermediate integer of
+  // 32 bits would wrap for values such as 3e9 or 1.5 to 10 places.
+  const double scale = std::pow(10.0, places);
+  // So many places that the scaled value is no finite double: the value
+  // already has every place a double can hold.
+  const double scaled = value * scale;
+  if (!std::isfinite(scaled) || scale == 0) return value;
+  return std::floor(scaled + 0.5) / scale;
+}
+
+double ConvertFloatText(const char* text) {
+  // strtod reads the decimal point of the current locale; the field text
+  // always uses '.', so it is converted in the C locale.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return strtod_l(text, nullptr, cLocale);
+}
+
+namespace {
+
+// Writes the field's characters and counts its places.
+struct FloatText {
+  ScanReader& in;
+  char* out;
+  int places;           // places left for digits, '.' and 'e'
+  bool pending = true;  // the current character is read but not yet taken
+  bool hasDigits = false;
+
+  int Current() const { return pending ? in.last : -1; }
+  // Writes the current character, uses a place and reads the next one while
+  // places are left.
+  void Take(char written) {
+    *out++ = written;
+    if (--places > 0) {
+      in.Read();
+    } else {
+      pending = false;
+    }
+  }
+  void TakeDigits() {
+    while (places > 0 && HasClass(Current(), CLASS_DEC)) {
+      hasDigits = true;
+      Take(static_cast<char>(in.last));
+    }
+  }
+};
+
+// Reads the exponent after 'e': its sign, then its digits.
+void TakeExponent(FloatText& number, ScanField& field) {
+  number.Take('e');
+  const int sign = number.Current();
+  if (sign == '-' || sign == '+') {
+    if (sign == '-') *number.out++ = '-';
+    // A sign uses a place of a given width only; the text has room for it.
+    if (field.hasWidth && --number.places <= 0) {
+      number.pending = false;
+      return;
+    }
+    number.in.Read();
+  }
+  number.TakeDigits();
+}
+
+}  // namespace
+
+bool ScanFloatField(ScanReader& in, ScanField& field, char* text) {
+  const bool negative = in.last == '-';
+  if (negative) *text++ = '-';
+  if (negative || in.last == '+') {
+    if (field.hasWidth && --field.width <= 0) return false;
+    in.Read();
+  }
+  int limit = kFloatFieldMaxPlaces;
+  if (field.hasWidth && field.width < limit) limit = field.width;
+  FloatText number{in, text, limit};
+  number.TakeDigits();
+  if (number.places > 0 && number.Current() == '.') {
+    number.Take('.');
+    number.TakeDigits();
+  }
+  const int marker = number.Current();
+  if (number.hasDigits && number.places > 0 &&
+      (marker == 'e' || marker == 'E')) {
+    TakeExponent(number, field);
+  }
+  if (number.pending) in.Unread();
+  *number.out = '\0';
+  if (!number.hasDigits) return false;
+  if (!field.assign) return true;
+  double value = ConvertFloatText(text - (negative ? 1 : 0));
+  if (field.hasPrecision) value = RoundToPlaces(value, field.precision);
+  if (field.conversion == 'f' && field.size == ScanSize::kDefault) {
+    *static_cast<float*>(field.destination) = static_cast<float>(value);
+  } else {
+    *static_cast<double*>(field.destination) = value;
+  }
+  return true;
+}

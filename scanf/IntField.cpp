@@ -1,0 +1,187 @@
+// Integer fields of the formatted scanner and their base detection.
+#include "scanf/IntField.h"
+
+#include "charset/CharClass.h"
+
+namespace {
+
+bool IsPrefixLetter(char ch) {
+  return ch == 'b' || ch == 'o' || ch == 'c' || ch == 'd' || ch == 'x';
+}
+
+bool IsSuffixLetter(char ch) {
+  return ch == 'b' || ch == 'o' || ch == 'c' || ch == 'd' || ch == 'h';
+}
+
+// The class of the digits that a base or suffix letter admits.
+uint32_t DigitClassOf(char letter) {
+  switch (letter) {
+    case 'b':
+      return CLASS_BIN;
+    case 'o':
+    case 'c':
+      return CLASS_OCT;
+    case 'd':
+      return CLASS_DEC;
+    default:
+      return CLASS_HEX;  // 'h' and 'x'
+  }
+}
+
+const char* RunEnd(const char* text, uint32_t digitClass) {
+  while (HasClass(*text, digitClass)) ++text;
+  return text;
+}
+
+// Without an accepted prefix or suffix, the first digit run that ends
+// exactly at `target` names the base; decimal is tried first.
+char FallbackBase(const char* text, const char* target) {
+  if (RunEnd(text, CLASS_DEC) == target) return 'd';
+  if (RunEnd(text, CLASS_BIN) == target) return 'b';
+  if (text[0] == '0' && RunEnd(text, CLASS_OCT) == target) return 'o';
+  if (RunEnd(text, CLASS_HEX) == target) return 'x';
+  return 0;
+}
+
+// The value of `ch` as a digit of the conversion's base, or -1.
+int DigitValue(int ch, char conversion) {
+  switch (conversion) {
+    case 'x':
+      if (!HasClass(ch, CLASS_HEX)) return -1;
+      return ch <= '9' ? ch - '0' : (ch | 0x20) - 'a' + 10;
+    case 'b':
+      return HasClass(ch, CLASS_BIN) ? ch - '0' : -1;
+    case 'o':
+      return HasClass(ch, CLASS_OCT) ? ch - '0' : -1;
+    default:
+      return HasClass(ch, CLASS_DEC) ? ch - '0' : -1;  // 'd', 'u'
+  }
+}
+
+int BaseOf(char conversion) {
+  switch (conversion) {
+    case 'x':
+      return 16;
+    case 'b':
+      return 2;
+    case 'o':
+      return 8;
+    default:
+      return 10;
+  }
+}
+
+// The text from the character `in` read last (the terminating NUL included).
+const char* CurrentText(const ScanReader& in) {
+  return in.last > 0 ? in.cursor - 1 : in.cursor;
+}
+
+}  // namespace
+
+const char* IntTokenEnd(const char* text) {
+  constexpr uint32_t kEnds = CLASS_EOT | CLASS_SPACE | CLASS_OP | CLASS_PUNCT;
+  while (!HasClass(*text, kEnds)) ++text;
+  return text;
+}
+
+char DetectIntBase(const char* text, IntBaseForm* form) {
+  IntBaseForm found = IntBaseForm::kNone;
+  char letter = 0;
+  const char* digits = text;
+  if (text[0] == '0' && IsPrefixLetter(text[1])) {
+    found = IntBaseForm::kPrefix;
+    letter = text[1];
+    digits = text + 2;
+  }
+  const char* end = IntTokenEnd(digits);
+  if (found == IntBaseForm::kNone && end > digits && IsSuffixLetter(end[-1])) {
+    found = IntBaseForm::kSuffix;
+    letter = end[-1];
+  }
+  const char* target = end;
+  if (found != IntBaseForm::kNone) {
+    *form = found;
+    if (end == digits) return 0;
+    const char* run = RunEnd(digits, DigitClassOf(letter));
+    const bool accepted =
+        found == IntBaseForm::kSuffix ? *run == letter : run == end;
+    if (accepted) return letter == 'c' ? 'o' : letter == 'h' ? 'x' : letter;
+    target = run;
+  }
+  *form = IntBaseForm::kNone;
+  return FallbackBase(text, target);
+}
+
+void StoreInteger(const ScanField& field, int64_t value) {
+  if (field.is64) {
+    *static_cast<int64_t*>(field.destination) = value;
+  } else if (field.size == ScanSize::kShort) {
+    *static_cast<int16_t*>(field.destination) = static_cast<int16_t>(value);
+  } else {
+    *static_cast<int32_t*>(field.destination) = static_cast<int32_t>(value);
+  }
+}
+
+namespace {
+
+// Takes a sign at the field's start; false when the width ends on it.
+bool TakeSign(ScanReader& in, ScanField& field, bool* negative) {
+  *negative = in.last == '-' && field.conversion != 'u';
+  if (*negative || in.last == '+') {
+    if (field.hasWidth && --field.width <= 0) return false;
+    in.Read();
+  }
+  return true;
+}
+
+// Steps over an accepted "0x"-style prefix; false when the width cannot
+// hold it.
+bool TakePrefix(ScanReader& in, ScanField& field) {
+  if (field.hasWidth) {
+    if (field.width <= 2) {
+      in.Unread();
+      return false;
+    }
+    field.width -= 2;
+  }
+  in.Read();  // the prefix letter
+  in.Read();  // the first digit
+  return true;
+}
+
+}  // namespace
+
+bool ScanIntField(ScanReader& in, ScanField& field) {
+  bool negative = false;
+  if (!TakeSign(in, field, &negative)) return false;
+  const char* digitsStart = CurrentText(in);
+  IntBaseForm form = IntBaseForm::kNone;
+  const char letter = DetectIntBase(digitsStart, &form);
+  // %i reads in the detected base; without one, it reads decimal digits.
+  const char conversion =
+      field.conversion == 'i' ? (letter != 0 ? letter : 'd') : field.conversion;
+  const char* suffix =
+      form == IntBaseForm::kSuffix ? IntTokenEnd(digitsStart) - 1 : nullptr;
+  if (form == IntBaseForm::kPrefix && !TakePrefix(in, field)) return false;
+
+  const uint64_t base = static_cast<uint64_t>(BaseOf(conversion));
+  uint64_t accumulator = 0;
+  bool hasDigits = false;
+  bool pending = true;  // the current character is read but not yet taken
+  for (int digit; (digit = DigitValue(in.last, conversion)) >= 0;) {
+    accumulator = accumulator * base + static_cast<uint64_t>(digit);
+    hasDigits = true;
+    if (field.hasWidth && --field.width <= 0) {
+      pending = false;
+      break;
+    }
+    in.Read();
+  }
+  if (pending && !(suffix != nullptr && CurrentText(in) == suffix)) {
+    in.Unread();
+  }
+  if (!hasDigits) return false;
+  if (negative) accumulator = 0 - accumulator;
+  if (field.assign) StoreInteger(field, static_cast<int64_t>(accumulator));
+  return true;
+}

@@ -1,0 +1,125 @@
+// The directive parser of the formatted scanner and the pre-pass that sizes
+// its working copy.
+#include "scanf/ScanDirective.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+#include "charset/CharClass.h"
+#include "scanf/CharBitSet.h"
+
+namespace {
+
+// Reads decimal digits at *cursor; the value saturates at INT_MAX.
+int ReadNumber(const char** cursor) {
+  int value = 0;
+  while (HasClass(**cursor, CLASS_DEC)) {
+    const int digit = **cursor - '0';
+    value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
+    ++*cursor;
+  }
+  return value;
+}
+
+void ReadModifier(const char** cursor, Directive* directive) {
+  const char* text = *cursor;
+  switch (*text) {
+    case 'I':
+      if (text[1] == '6' && text[2] == '4') {
+        directive->is64 = true;
+        text += 2;
+      }
+      break;
+    case 'l':
+    case 'L':
+      directive->size = ScanSize::kLong;
+      directive->wide = true;
+      break;
+    case 'h':
+      directive->size = ScanSize::kShort;
+      break;
+    case 'f':
+      ++text;
+      directive->literalFlags = ReadNumber(&text) & 7;
+      *cursor = text;
+      return;
+    default:
+      return;
+  }
+  *cursor = text + 1;
+}
+
+size_t SaturatingMul(size_t a, size_t b) {
+  return b != 0 && a > SIZE_MAX / b ? SIZE_MAX : a * b;
+}
+
+}  // namespace
+
+const char* ParseDirective(const char* text, Directive* directive) {
+  *directive = Directive{};
+  if (*text == '*') {
+    directive->suppressed = true;
+    ++text;
+  }
+  if (HasClass(*text, CLASS_DEC)) {
+    directive->hasWidth = true;
+    directive->width = ReadNumber(&text);
+  }
+  if (*text == '.') {
+    ++text;
+    directive->hasPrecision = true;
+    directive->precision = ReadNumber(&text);
+  }
+  ReadModifier(&text, directive);
+  if (*text == '\0') return nullptr;
+  directive->written = *text;
+  directive->conversion =
+      HasClass(*text, CLASS_ALPHA) ? static_cast<char>(*text | 0x20) : *text;
+  return text;
+}
+
+bool IsFieldConversion(char conversion) {
+  switch (conversion) {
+    case 'b':
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'e':
+    case 'f':
+    case 'c':
+    case 's':
+    case '[':
+    case 'n':
+      return true;
+    default:
+      return false;
+  }
+}
+
+size_t WorkingCopyCapacity(const char* format, size_t length) {
+  size_t precisions = 0;
+  // Without a '.' no directive has a precision: the walk can be spared.
+  const bool hasPrecisions = std::memchr(format, '.', length) != nullptr;
+  const char* text = hasPrecisions ? std::strchr(format, '%') : nullptr;
+  while (text != nullptr) {
+    Directive directive;
+    const char* conversion = ParseDirective(text + 1, &directive);
+    if (conversion == nullptr) break;
+    const char kind = directive.conversion;
+    if ((kind == 'c' || kind == 's' || kind == '[') && directive.hasPrecision) {
+      precisions += static_cast<size_t>(directive.precision);
+    }
+    const char* next = conversion + 1;
+    if (kind == '[') {
+      const int exprLength = BracketExprLength(conversion);
+      if (exprLength == 0) break;  // the scan ends at this directive
+      next = conversion + exprLength;
+    }
+    text = std::strchr(next, '%');
+  }
+  const size_t scaled = SaturatingMul(SaturatingMul(1 + precisions, 2), length);
+  return scaled > SIZE_MAX - 260 ? SIZE_MAX : scaled + 260;
+}

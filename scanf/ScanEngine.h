@@ -1,0 +1,61 @@
+// The state of one formatted scan and the steps that work on it. Internal to
+// ScanText (util/ScanText.cpp runs the format, util/ScanTextField.cpp reads
+// the %c, %s and %[ fields and expands repetitions and complement skips).
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+
+#include "scanf/CharBitSet.h"
+#include "scanf/ScanBuffer.h"
+#include "scanf/ScanDirective.h"
+#include "scanf/ScanReader.h"
+
+// Size of the work area: a bracket expression in its first half, a directive
+// built for insertion from kBuiltDirectiveOffset on, a float field's text or
+// a decoded literal. It grows for longer expressions and literals.
+inline constexpr size_t kWorkAreaSize = 400;
+inline constexpr size_t kBuiltDirectiveOffset = 200;
+
+class ScanEngine {
+ public:
+  ScanEngine(const char* text, const char* format, va_list args);
+  ~ScanEngine();
+  ScanEngine(const ScanEngine&) = delete;
+  ScanEngine& operator=(const ScanEngine&) = delete;
+
+  // Runs the whole format and returns the scan's result.
+  int Run();
+
+ private:
+  // Each step returns false when the scan ends.
+  bool Step();
+  bool RunDirective();
+  bool ConvertField(const Directive& directive, ScanField& field,
+                    size_t conversionIndex, size_t* nextIndex);
+  bool Complete(size_t nextIndex, bool counted);
+
+  bool ScanTextField(const Directive& directive, ScanField& field,
+                     size_t conversionIndex, size_t* nextIndex);
+  int PrepareBracket(size_t conversionIndex, bool* complement);
+  void ReadCharacters(ScanReader& source, const Directive& directive,
+                      ScanField& field);
+  int TakeRun(ScanReader& source, ScanField& field) const;
+  char* ReadWideCharacters(ScanReader& source, ScanField& field, char* out);
+  void ReadQuotedField(const Directive& directive, ScanField& field);
+  void InsertExpansions(const Directive& directive, size_t conversionIndex,
+                        size_t nextIndex, int exprLength, bool complement);
+  char* BuildCopy(const Directive& directive, size_t conversionIndex,
+                  int exprLength);
+  void InsertAt(size_t index, const char* text, int count);
+
+  ScanReader m_in;
+  ScanBuffer<512> m_copy;  // the working copy of the format
+  size_t m_copyLength = 0;
+  size_t m_format = 0;  // index of the format cursor in the working copy
+  ScanBuffer<kWorkAreaSize> m_work;
+  CharBitSet m_set;
+  int m_completed = 0;  // directives completed, suppressed ones included
+  int m_assigned = 0;   // fields stored: the result
+  va_list m_args;
+};

@@ -1,0 +1,59 @@
+// One scan of the include directory as plain data: every accepted library
+// file with the cells a row shows, in the walk's deterministic depth-first
+// order, and what could not be read on the way.
+//
+// This is what the catalogue, the command line and the window build their
+// rows from; the per-file callback walk of ScanState stays for the dialog's
+// own names and for the tests of the filters.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The selection a scan filters by: selector indexes and their texts, as
+// ScanState::ApplySelection takes them.
+struct ListingSelection {
+  int category = 0;
+  std::string categoryText;
+  int entry = 0;
+  std::string entryText;
+};
+
+// One accepted file.
+struct ListedFile {
+  std::string entryPath;       // library form ("Sub\Deeper"), as m_strEntryPath
+  std::string name;            // the file's name in its folder
+  std::string version;         // the declared version; empty when none
+  uint64_t lastWriteTime = 0;  // 100-nanosecond units since 1601-01-01 UTC
+  uint64_t size = 0;           // bytes
+};
+
+// A folder or file that could not be read: its path (native form, for
+// messages) and the errno of the failure.
+struct ReadProblem {
+  std::string path;
+  int error = 0;
+};
+
+// Shared with a scan running on another thread: the caller may ask it to
+// stop, and may read how many files it has accepted so far.
+struct ListingControl {
+  std::atomic<bool> cancel{false};
+  std::atomic<uint64_t> filesFound{0};
+};
+
+struct FileListing {
+  std::vector<ListedFile> files;      // in walk order
+  std::vector<ReadProblem> problems;  // each unreadable item once
+  bool cancelled = false;             // stopped early through ListingControl
+};
+
+// Scans `includeDir` (operating-system path, used as the bytes it is) for
+// `selection`. A folder that cannot be listed and a file whose text cannot
+// be read add a problem; such a file still gets its row, with an empty
+// version. `control` may be null.
+FileListing ListLibraryFiles(const std::string& includeDir,
+                             const ListingSelection& selection,
+                             ListingControl* control = nullptr);
