@@ -40,6 +40,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TarnCoreConfig.cmake
 # Requires.private: the libraries are static, so every link needs it.
 file(RELATIVE_PATH TARN_PC_TO_PREFIX
   /prefix/${TARN_PKGCONFIG_DIR} /prefix)
+string(REGEX REPLACE "/$" "" TARN_PC_TO_PREFIX "${TARN_PC_TO_PREFIX}")
 set(TARN_PC_LIBS)
 set(layers_top_down ${TARN_LAYERS})
 list(REVERSE layers_top_down)
