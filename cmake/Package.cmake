@@ -6,8 +6,8 @@ set(CPACK_PACKAGE_NAME tarnlib)
 set(CPACK_PACKAGE_VENDOR "TarnLib developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "TarnLib developers <tarnlib@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "catalogue of a C/C++ class library kept as a folder tree")
+# No package-wide summary: each component's description starts with its own
+# one-line summary, which CPack would otherwise replace.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
