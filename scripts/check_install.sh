@@ -33,8 +33,11 @@ cmake -S examples/consumer -B "$work/cmake" -G Ninja \
 cmake --build "$work/cmake" >/dev/null
 check "find_package(TarnCore)" "$("$work/cmake/tarn_consumer")"
 
+# The library folder's name (lib, lib64, lib/<triplet>) was fixed when the
+# build was configured, so look for the .pc file rather than guess.
+pc_file=$(find "$prefix" -name tarncore.pc -print -quit)
 mkdir "$work/make"
-PKG_CONFIG_PATH=$prefix/lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH} \
+PKG_CONFIG_PATH=$(dirname "$pc_file")${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH} \
   make -s -C "$work/make" -f "$PWD/examples/consumer/Makefile" \
   VPATH="$PWD/examples/consumer" >/dev/null
 check "pkg-config tarncore" "$("$work/make/tarn_consumer")"
