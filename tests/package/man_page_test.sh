@@ -15,8 +15,8 @@ source_text=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$page")
 # Option lines of --help start with "-"; the option names stand before the
 # description (two spaces). The toolkit's own options (described as Qt's)
 # belong to Qt, not to the program.
-options=$(printf '%s\n' "$help" | grep -E '^[[:space:]]+-' | grep -v 'Qt' |
-  sed -E 's/^[[:space:]]+//; s/  .*$//' |
+options=$(printf '%s\n' "$help" | grep -E '^[[:space:]]*-' | grep -v 'Qt' |
+  sed -E 's/^[[:space:]]*//; s/  .*$//' |
   grep -oE '(^|[ ,])--?[A-Za-z?][A-Za-z0-9-]*' | tr -d ' ,' || true)
 if [[ -z "$options" ]]; then
   echo "no options found in the --help output:" >&2
