@@ -5,11 +5,15 @@
 set(CPACK_PACKAGE_NAME tarnlib)
 set(CPACK_PACKAGE_VENDOR "TarnLib developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "TarnLib developers <tarnlib@localhost>")
-# No package-wide summary: each component's description starts with its own
-# one-line summary, which CPack would otherwise replace.
+# Whoever builds packages for others gives their own name and address with
+# -DTARN_PACKAGE_MAINTAINER="Name <address>".
+set(TARN_PACKAGE_MAINTAINER "TarnLib developers <tarnlib@localhost>"
+  CACHE STRING "Maintainer field of the Debian packages")
+set(CPACK_PACKAGE_CONTACT "${TARN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# No package-wide summary: each component's description starts with its own
+# one-line summary, which CPack would otherwise replace.
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev)
@@ -21,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tarnlib)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION devel)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
   "catalogue of a C/C++ class library kept as a folder tree
 TarnLib lists every header, source, project and library file of a class
