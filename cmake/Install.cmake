@@ -41,7 +41,19 @@ foreach(size 16 32)
     RENAME tarnlib.xpm COMPONENT runtime)
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/man/tarnlib.1
+# Man pages are installed compressed, as Debian's policy asks; man reads
+# both forms, so the plain page serves where gzip is missing.
+set(TARN_MAN_PAGE ${PROJECT_SOURCE_DIR}/man/tarnlib.1)
+find_program(TARN_GZIP gzip)
+if(TARN_GZIP)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/tarnlib.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${TARN_GZIP} -9n -c ${TARN_MAN_PAGE} > ${CMAKE_BINARY_DIR}/man/tarnlib.1.gz
+    DEPENDS ${TARN_MAN_PAGE} VERBATIM)
+  add_custom_target(tarnlib_man ALL DEPENDS ${CMAKE_BINARY_DIR}/man/tarnlib.1.gz)
+  set(TARN_MAN_PAGE ${CMAKE_BINARY_DIR}/man/tarnlib.1.gz)
+endif()
+install(FILES ${TARN_MAN_PAGE}
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 
 # bash-completion loads completions on demand from its completions folder;

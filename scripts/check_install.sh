@@ -53,10 +53,17 @@ if [[ -x "$prefix/bin/tarnlib" ]]; then
     failures=$((failures + 1))
   fi
 fi
-for file in share/man/man1/tarnlib.1 share/applications/tarnlib.desktop \
-    share/icons/hicolor/scalable/apps/tarnlib.svg; do
-  [[ -f "$prefix/$file" ]] || { echo "not installed: $file" >&2; failures=$((failures + 1)); }
-done
+
+# missing FILE...: counts a failure when none of the files is installed.
+missing() {
+  local file
+  for file in "$@"; do [[ -f "$prefix/$file" ]] && return; done
+  echo "not installed: $1" >&2
+  failures=$((failures + 1))
+}
+missing share/man/man1/tarnlib.1.gz share/man/man1/tarnlib.1
+missing share/applications/tarnlib.desktop
+missing share/icons/hicolor/scalable/apps/tarnlib.svg
 
 if ((failures)); then
   echo "install check: $failures failed" >&2
