@@ -16,6 +16,10 @@ bool RowDelegate::IsTextCut(const QStyleOptionViewItem& option,
   QStyleOptionViewItem cell(option);
   initStyleOption(&cell, index);
   if (cell.text.isEmpty()) return false;
+  // A line break (shown as a line separator) ends the one line a cell shows.
+  if (cell.text.contains(QChar::LineSeparator) ||
+      cell.text.contains(QLatin1Char('\n')))
+    return true;
   const QWidget* widget = cell.widget;
   const QStyle* style = widget ? widget->style() : QApplication::style();
   const QRect textRect =
