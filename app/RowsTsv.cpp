@@ -9,38 +9,48 @@ namespace {
 // The header of the command line's listing, which the copied text repeats.
 constexpr char kListingHeader[] = "Entry\tFile\tVersion\tWrited\tSize\n";
 
+void AppendEscaped(QByteArray& out, QByteArrayView text) {
+  for (char byte : text) {
+    switch (byte) {
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += byte;
+    }
+  }
+}
+
+bool IsAscii(QByteArrayView text) {
+  for (char byte : text) {
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  }
+  return true;
+}
+
 void AppendRow(QByteArray& out, const ReportRows& list, int row) {
   bool first = true;
   for (int column : kListingColumns) {
     if (!first) out += '\t';
     first = false;
-    out += EscapeTsvCell(ToDisplayText(list.GetCellText(row, column)).toUtf8());
+    // Most cells are ASCII, which reads the same in every encoding.
+    const char* text = list.GetCellText(row, column);
+    if (IsAscii(text)) {
+      AppendEscaped(out, text);
+    } else {
+      AppendEscaped(out, ToDisplayText(text).toUtf8());
+    }
   }
   out += '\n';
 }
 
 }  // namespace
-
-QByteArray EscapeTsvCell(const QByteArray& text) {
-  QByteArray escaped;
-  escaped.reserve(text.size());
-  for (char byte : text) {
-    switch (byte) {
-      case '\t':
-        escaped += "\\t";
-        break;
-      case '\n':
-        escaped += "\\n";
-        break;
-      case '\r':
-        escaped += "\\r";
-        break;
-      default:
-        escaped += byte;
-    }
-  }
-  return escaped;
-}
 
 QByteArray RowsAsTsv(const ReportRows& list, const std::vector<int>& rows) {
   QByteArray out;
