@@ -272,16 +272,30 @@ class ReportListTest : public QObject {
     for (QAction* action : menu->actions()) QVERIFY(!action->isEnabled());
   }
 
-  void rightClickOnARowPopsUpItsMenu() {
-    m_list->SetRowPathResolver([](int) { return QByteArray("/x/y.h"); });
+  void contextMenuKeyOrRightClickPopsUpTheRowMenu() {
+    std::vector<int> asked;
+    m_list->SetRowPathResolver([&asked](int row) {
+      asked.push_back(row);
+      return QByteArray("/x/y.h");
+    });
+    // A right click names the row under the mouse.
     const QPoint at = CentreOf(*m_list, 1, 1);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at,
                             m_list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(m_list->viewport(), &event);
+    QApplication::sendEvent(m_list->viewport(), &click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 3);
     menu->close();
+    // The menu key names the current row.
+    m_list->setCurrentIndex(Cell(*m_list, 2, 0));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                          m_list->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(m_list.get(), &key);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    menu->close();
+    QCOMPARE(asked, std::vector<int>({1, 2}));
   }
 
   void containingFolderOfPaths() {
