@@ -82,7 +82,8 @@ class CReportList : public QTableView {
   /// The list never sorts by itself: a header click only sends
   /// columnClicked, and the indicator shows what its owner last set.
   /// @{
-  // Shows the indicator on `column` pointing up for ascending order.
+  // Shows the indicator on `column` for the order just applied (drawn as
+  // the style draws ascending and descending order).
   void SetSortIndicator(int column, bool ascending);
   // Hides the indicator.
   void ClearSortIndicator();
