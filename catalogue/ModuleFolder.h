@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// The running program's file, as the bytes /proc/self/exe names (no
+// separator mapping, no length limit); empty when it cannot be read.
+std::string RunningProgramPath();
+
 // The folder of the program file at `programPath`: its bytes up to the last
 // "/" (only "/" separates: a "\" is part of a name), "/" for a program in the
 // root folder; empty when the path holds no "/".
