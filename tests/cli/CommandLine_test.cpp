@@ -132,7 +132,7 @@ TEST_F(CommandLineTest, WrongArgumentsFailWithStatus2) {
       {{"--list", tree, tree}, "arguments"},
       {{"--list", "/nonexistent/include"}, "/nonexistent/include"},
       {{"--entries", "/nonexistent/include"}, "/nonexistent/include"},
-      {{"--list", ""}, "''"},
+      {{"--list", ""}, "empty"},
       {{"--list", m_library.Path("plain.txt")}, "plain.txt"},
       // Without a display the window's run checks its folder the same way.
       {{m_library.Path("plain.txt")}, "plain.txt"},
@@ -150,7 +150,6 @@ TEST_F(CommandLineTest, WrongArgumentsFailWithStatus2) {
 
 TEST_F(CommandLineTest, FolderErrorsSayWhatIsWrong) {
   m_library.Add("plain.txt", "a file\n");
-  EXPECT_NE(RunTarnlib({"--list", ""}).err.find("empty"), std::string::npos);
   EXPECT_NE(RunTarnlib({"--list", m_library.Path("plain.txt")})
                 .err.find("not a folder"),
             std::string::npos);
