@@ -284,7 +284,22 @@ TEST_F(CommandLineTest, UnreadableFoldersAreReported) {
   run = RunTarnlib({"--list", "--strict", m_library.Path()}, setup);
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err, message);
-  EXPECT_EQ(Lines(run.out), 4u);
+  EXPECT_EQ(Lines(run.out), 4u);}
+
+// The include folder itself unreadable is a usage error, in every mode.
+TEST_F(CommandLineTest, UnreadableIncludeFolderIsAUsageError) {
+  RunSetup setup;
+  setup.unprivileged = true;
+  if (RunTarnlib({"--version"}, setup).status != 0)
+    GTEST_SKIP() << "the program cannot be run with fewer rights";
+  chmod(m_library.Path("crt").c_str(), 0);
+  ProgramRun run;
+  for (const char* mode : {"--list", "--entries"}) {
+    SCOPED_TRACE(mode);
+    run = RunTarnlib({mode, m_library.Path("crt")}, setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+  }
 }
 
 // Names with a tab, a line feed and bytes that are not UTF-8, in each
