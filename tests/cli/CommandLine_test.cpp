@@ -2,9 +2,13 @@
 // listings, entries, version and help, the errors and their statuses, and
 // the runs that must not start any toolkit.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -192,6 +196,35 @@ TEST_F(CommandLineTest, WithoutDisplayTheWindowPrintsTheListing) {
     EXPECT_EQ(run.out, kCrtListing);
     EXPECT_EQ(run.err, test.note);
   }
+}
+
+// A display that answers makes the window's run load the window module; a
+// copy of the program with no module beside it and none installed says so.
+TEST_F(CommandLineTest, WindowModuleThatCannotBeLoadedIsReported) {
+  TempTree place;
+  place.AddFolder("bin");
+  std::filesystem::copy_file(TARNLIB_EXE, place.Path("bin/tarnlib"));
+  const int compositor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = place.Path("wayland-test");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(compositor, reinterpret_cast<sockaddr*>(&address),
+                 sizeof address), 0);
+  ASSERT_EQ(listen(compositor, 4), 0);
+  RunSetup setup = WithoutDisplay();
+  setup.program = place.Path("bin/tarnlib");
+  const std::string runtimeDir = place.Path();
+  setup.environment.emplace_back("XDG_RUNTIME_DIR", runtimeDir.c_str());
+  setup.environment.emplace_back("WAYLAND_DISPLAY", "wayland-test");
+  const ProgramRun run = RunTarnlib({m_library.Path()}, setup);
+  close(compositor);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("tarnlib: cannot load the window: ", 0), 0u)
+      << run.err;
+  EXPECT_NE(run.err.find("tarnlib-window"), std::string::npos) << run.err;
 }
 
 // A listing never starts the toolkit: a platform that does not exist and a

@@ -29,6 +29,7 @@ struct RunSetup {
   std::vector<std::pair<std::string, const char*>> environment;
   OutputKind output = OutputKind::Pipe;
   bool unprivileged = false;  // as root: run as "nobody" (65534)
+  std::string program = TARNLIB_EXE;  // the executable to run
 };
 
 namespace program_run_internal {
@@ -53,11 +54,11 @@ namespace program_run_internal {
   if (setup.unprivileged && geteuid() == 0 &&
       (setgid(65534) != 0 || setuid(65534) != 0))
     _exit(126);
-  std::vector<char*> argv{const_cast<char*>(TARNLIB_EXE)};
+  std::vector<char*> argv{const_cast<char*>(setup.program.c_str())};
   for (const std::string& argument : arguments)
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  execv(TARNLIB_EXE, argv.data());
+  execv(setup.program.c_str(), argv.data());
   _exit(127);
 }
 
