@@ -97,12 +97,15 @@ int32_t CompareRows(intptr_t first, intptr_t second, intptr_t context) {
 
 namespace {
 
-// A text cell's key: the folded text, with its first eight folded bytes as
-// one number so that most comparisons are a single integer comparison.
-// Cells hold no NUL, so padding a short text with zeros keeps a prefix first.
+// A text cell's key: its first eight folded bytes as one number, so that
+// most comparisons are a single integer comparison on contiguous keys, and
+// the cell's place in one buffer of all folded texts for the rest. Cells hold
+// no NUL, so padding a short text with zeros keeps a prefix first.
 struct TextKey {
   uint64_t head;
-  std::string_view folded;
+  uint32_t offset;
+  uint32_t length;
+  int position;
 };
 
 std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
@@ -120,20 +123,24 @@ std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
       folded[at + k] = static_cast<char>(ch);
       if (k < 8) head |= uint64_t{ch} << (56 - 8 * k);
     }
-    keys[i] = TextKey{head, std::string_view(folded).substr(at, cells[i].size())};
+    keys[i] = TextKey{head, static_cast<uint32_t>(at),
+                      static_cast<uint32_t>(cells[i].size()),
+                      static_cast<int>(i)};
     at += cells[i].size();
   }
-  std::vector<int> order(count);
-  std::iota(order.begin(), order.end(), 0);
+  const std::string_view all(folded);
   // Ties go by old position, which makes the unstable sort stable.
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const TextKey& x = keys[a];
-    const TextKey& y = keys[b];
+  std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
     int d = x.head < y.head ? -1 : x.head > y.head ? 1 : 0;
-    if (d == 0) d = x.folded.compare(y.folded);  // unsigned bytes
+    if (d == 0 && (x.length > 8 || y.length > 8)) {
+      d = all.substr(x.offset, x.length)
+              .compare(all.substr(y.offset, y.length));  // unsigned bytes
+    }
     if (descending) d = -d;
-    return d != 0 ? d < 0 : a < b;
+    return d != 0 ? d < 0 : x.position < y.position;
   });
+  std::vector<int> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = keys[i].position;
   return order;
 }
 
