@@ -227,6 +227,21 @@ TEST_F(CommandLineTest, WindowModuleThatCannotBeLoadedIsReported) {
   EXPECT_NE(run.err.find("tarnlib-window"), std::string::npos) << run.err;
 }
 
+// Only closing the window deletes arj32.exe beside the program; listing
+// runs, the no-display fallback included, leave it alone.
+TEST_F(CommandLineTest, ListingRunsDeleteNothing) {
+  TempTree place;
+  place.AddFile("arj32.exe", "keep");
+  std::filesystem::copy_file(TARNLIB_EXE, place.Path("tarnlib"));
+  RunSetup setup = WithoutDisplay();
+  setup.program = place.Path("tarnlib");
+  for (const char* mode : {"--list", "--entries", "--"}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(RunTarnlib({mode, m_library.Path()}, setup).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(place.Path("arj32.exe")));
+  }
+}
+
 // A listing never starts the toolkit: a platform that does not exist and a
 // display nobody serves would both abort it.
 TEST_F(CommandLineTest, ListingStartsNoToolkit) {

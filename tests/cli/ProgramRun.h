@@ -62,8 +62,9 @@ namespace program_run_internal {
   _exit(127);
 }
 
-// Reads both pipes to their ends, whichever has data first.
-inline void Drain(int outFd, int errFd, std::string& out, std::string& err) {
+// Reads both pipes to their ends, whichever has data first; false when
+// the program stayed silent for a minute without ending them.
+inline bool Drain(int outFd, int errFd, std::string& out, std::string& err) {
   pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
   std::string* sinks[2] = {&out, &err};
   int open = (outFd >= 0) + (errFd >= 0);
@@ -81,6 +82,10 @@ inline void Drain(int outFd, int errFd, std::string& out, std::string& err) {
       }
     }
   }
+  for (const pollfd& left : fds) {
+    if (left.fd >= 0) close(left.fd);
+  }
+  return open == 0;
 }
 
 }  // namespace program_run_internal
@@ -101,7 +106,9 @@ inline ProgramRun RunTarnlib(const std::vector<std::string>& arguments,
     close(outPipe[0]);  // nobody reads: the first write meets a broken pipe
     outPipe[0] = -1;
   }
-  program_run_internal::Drain(outPipe[0], errPipe[0], run.out, run.err);
+  if (!program_run_internal::Drain(outPipe[0], errPipe[0], run.out, run.err) &&
+      child > 0)
+    kill(child, SIGKILL);  // a hung run fails its test instead of hanging it
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child) return run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status)
