@@ -2,6 +2,7 @@
 # and its icons.
 include(GNUInstallDirs)
 set(TARN_APP_DIR ${PROJECT_SOURCE_DIR}/app)
+install(TARGETS tarnlib RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/include/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnlib/include OPTIONAL)
 install(FILES ${TARN_APP_DIR}/tarnlib.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
