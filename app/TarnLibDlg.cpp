@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "app/AppIcon.h"
@@ -206,7 +205,8 @@ void CTarnLibDlg::ShowScanRows(CatalogueScan&& scan) {
   m_lcFiles->BeginUpdate();
   m_lcFiles->DeleteAllItems();
   int32_t row = 0;
-  for (FileRow& file : scan.rows) AddFileRow(*m_lcFiles, row++, std::move(file));
+  for (FileRow& file : scan.rows)
+    AddFileRow(*m_lcFiles, row++, std::move(file));
   m_lcFiles->EndUpdate();
   m_nRows = row;
   m_scanProblems = std::move(scan.problems);

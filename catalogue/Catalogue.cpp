@@ -42,7 +42,8 @@ int AppendFileRow(ReportRows& rows, FileRow&& row) {
 Catalogue::Catalogue() {
   for (int column = 0; column < FILE_COLUMN_COUNT; ++column) {
     const FileColumn& info = FILE_COLUMNS[column];
-    m_rows.InsertColumn(column, ReportColumn{info.title, info.align, info.width});
+    m_rows.InsertColumn(column,
+                        ReportColumn{info.title, info.align, info.width});
     m_sort[column].nKind = info.kind;
   }
 }

@@ -45,8 +45,8 @@ inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
 struct CatalogueQuery {
   std::string includeDir;
   int category = START_CATEGORY;
-  int entry = 0;           // entry item index; -1 when none is selected
-  std::string entryText;   // that item's text
+  int entry = 0;          // entry item index; -1 when none is selected
+  std::string entryText;  // that item's text
 };
 
 // The cells of one row, 8-bit library text; the "=" column has none.

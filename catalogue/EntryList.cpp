@@ -13,9 +13,9 @@ namespace {
 
 // The categories whose names a selector for `category` lists.
 std::vector<int> NamedCategories(int category) {
-  if (category == CATEGORY_ALL) return {CATEGORY_CRT, CATEGORY_API, CATEGORY_MFC};
-  if (category >= 0 && category < CATEGORY_COUNT &&
-      CATEGORIES[category].path) {
+  if (category == CATEGORY_ALL)
+    return {CATEGORY_CRT, CATEGORY_API, CATEGORY_MFC};
+  if (category >= 0 && category < CATEGORY_COUNT && CATEGORIES[category].path) {
     return {category};
   }
   return {};

@@ -48,7 +48,8 @@ FolderCheck CheckIncludeFolder(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   int error = fd < 0 ? errno : 0;
   if (fd >= 0) ::close(fd);
-  if (error == 0 && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0) {
+  if (error == 0 &&
+      ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0) {
     error = errno;
   }
   if (error != 0) {
@@ -72,7 +73,8 @@ std::string FindSampleLibrary(const std::string& programPath) {
 #endif
   for (const std::string& place : places) {
     if (!IsFolder(place)) continue;
-    std::string clean = std::filesystem::path(place).lexically_normal().string();
+    std::string clean =
+        std::filesystem::path(place).lexically_normal().string();
     while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
     return clean;
   }

@@ -15,8 +15,9 @@ enum class FolderFault {
 
 struct FolderCheck {
   FolderFault fault = FolderFault::NONE;
-  int error = 0;        // errno of the failed call; 0 when none
-  std::string message;  // one line naming the folder and the reason; empty if fine
+  int error = 0;  // errno of the failed call; 0 when none
+  std::string
+      message;  // one line naming the folder and the reason; empty if fine
 };
 
 // Checks `path` (operating-system path, used as the bytes it is) as the

@@ -28,10 +28,17 @@ void AppendTsvCell(std::string& out, std::string_view cell) {
   std::string storage;
   for (char ch : Shown(cell, storage)) {
     switch (ch) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += ch;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += ch;
     }
   }
 }

@@ -119,13 +119,14 @@ std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
   for (size_t i = 0; i < count; ++i) {
     uint64_t head = 0;
     for (size_t k = 0; k < cells[i].size(); ++k) {
-      const unsigned char ch = FoldAscii(static_cast<unsigned char>(cells[i][k]));
+      const unsigned char ch =
+          FoldAscii(static_cast<unsigned char>(cells[i][k]));
       folded[at + k] = static_cast<char>(ch);
       if (k < 8) head |= uint64_t{ch} << (56 - 8 * k);
     }
-    keys[i] = TextKey{head, static_cast<uint32_t>(at),
-                      static_cast<uint32_t>(cells[i].size()),
-                      static_cast<int>(i)};
+    keys[i] =
+        TextKey{head, static_cast<uint32_t>(at),
+                static_cast<uint32_t>(cells[i].size()), static_cast<int>(i)};
     at += cells[i].size();
   }
   const std::string_view all(folded);
@@ -154,7 +155,8 @@ std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
     keys[i] = {CellSortKey(kind, text.c_str()), static_cast<int>(i)};
   }
   std::sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) {
-    if (x.first != y.first) return descending ? x.first > y.first : x.first < y.first;
+    if (x.first != y.first)
+      return descending ? x.first > y.first : x.first < y.first;
     return x.second < y.second;
   });
   std::vector<int> order(count);

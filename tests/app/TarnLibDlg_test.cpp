@@ -397,7 +397,8 @@ class TarnLibDlgTest : public QObject {
       QFile file(programDir.filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    m_dialog->m_szModuleDir = QFile::encodeName(programDir.path()).toStdString();
+    m_dialog->m_szModuleDir =
+        QFile::encodeName(programDir.path()).toStdString();
     m_dialog.reset();
     QCOMPARE(QFile::exists(programDir.filePath("arj32.exe")), isFolder);
     QVERIFY(QFile::exists(programDir.filePath("arj32.txt")));

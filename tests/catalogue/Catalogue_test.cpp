@@ -18,8 +18,9 @@ using Texts = std::vector<std::string>;
 Texts EntryAndFile(const Catalogue& catalogue) {
   Texts rows;
   for (int row = 0; row < catalogue.RowCount(); ++row) {
-    rows.push_back(std::string(catalogue.Rows().GetCellText(row, COLUMN_ENTRY)) +
-                   "|" + catalogue.Rows().GetCellText(row, COLUMN_FILE));
+    rows.push_back(
+        std::string(catalogue.Rows().GetCellText(row, COLUMN_ENTRY)) + "|" +
+        catalogue.Rows().GetCellText(row, COLUMN_FILE));
   }
   return rows;
 }
@@ -79,9 +80,11 @@ TEST(Catalogue, SelectionsChooseTheRows) {
       {CATEGORY_API, "<all>", {"Net|n.cpp", "Net|n.h", "zeta|z.h"}},
       {CATEGORY_MFC, nullptr, {"Grid|g.h"}},
       {CATEGORY_LIB, nullptr, {"|t.lib"}},
-      {CATEGORY_ROOT, nullptr,
+      {CATEGORY_ROOT,
+       nullptr,
        {"|MfcTarn.h", "|root.h", "|StdTarn.h", "_private|p.h"}},
-      {CATEGORY_ALL, "<root>",
+      {CATEGORY_ALL,
+       "<root>",
        {"|MfcTarn.h", "|root.h", "|StdTarn.h", "_private|p.h"}},
       {CATEGORY_ALL, "crt\\alpha", {"crt\\alpha|a.h", "crt\\alpha|B.cpp"}},
   };

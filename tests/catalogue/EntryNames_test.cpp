@@ -23,7 +23,8 @@ TEST(EntryNames, MasterHeaderNamesEntries) {
       {"mixed", "crt/alpha\\a.h crt\\beta/b.h\n", {"alpha", "beta"}},
       {"file in category", "#include \"crt\\top.h\"\n#include <crt/x.h>\n", {}},
       {"no separator left", "#include \"crt\\top.h\"", {}},
-      {"name stops at line end", "// crt\\note\n#include \"crt\\real\\r.h\"\n",
+      {"name stops at line end",
+       "// crt\\note\n#include \"crt\\real\\r.h\"\n",
        {"real"}},
       {"empty name", "crt\\\\x.h crt\\ok\\y.h", {"ok"}},
       {"other category", "#include \"api\\win\\w.h\"", {}},
@@ -62,7 +63,8 @@ TEST(EntryNames, PiecesFindWhatTheWholeTextFinds) {
 TEST(EntryNames, TextEndsAtTheFirstNul) {
   EntryNameScanner scanner({"crt\\"});
   EXPECT_TRUE(scanner.Feed("crt\\one\\a.h "));
-  EXPECT_FALSE(scanner.Feed(std::string_view("crt\\two\\b.h\0crt\\three\\", 21)));
+  EXPECT_FALSE(
+      scanner.Feed(std::string_view("crt\\two\\b.h\0crt\\three\\", 21)));
   EXPECT_FALSE(scanner.Feed("crt\\four\\"));
   EXPECT_EQ(scanner.Names(0), Names({"one", "two"}));
 }

@@ -46,8 +46,8 @@ TEST(IncludeFolder, UnreadableFolderIsReported) {
     const FolderCheck first = CheckIncludeFolder(closed);
     const FolderCheck second = CheckIncludeFolder(unlisted);
     const bool named =
-        first.message == "include directory '" + closed +
-                             "' cannot be read: Permission denied";
+        first.message ==
+        "include directory '" + closed + "' cannot be read: Permission denied";
     return (first.fault == FolderFault::UNREADABLE && first.error == EACCES &&
             named) +
            (second.fault == FolderFault::UNREADABLE) * 2;
@@ -60,14 +60,17 @@ TEST(IncludeFolder, UnreadableFolderIsReported) {
 TEST(IncludeFolder, SampleLibraryPlaces) {
   TempTree tree;
   const auto clean = [&](const char* relative) {
-    return std::filesystem::path(tree.Path(relative)).lexically_normal().string();
+    return std::filesystem::path(tree.Path(relative))
+        .lexically_normal()
+        .string();
   };
   tree.AddFolder("bin/examples/include");
   const std::string program = tree.Path("bin/tarnlib");
   EXPECT_EQ(FindSampleLibrary(program), clean("bin/examples/include"));
   tree.AddFolder("share/tarnlib/include");
   EXPECT_EQ(FindSampleLibrary(program), clean("share/tarnlib/include"));
-  const std::string fromSource = FindSampleLibrary(tree.Path("nowhere/tarnlib"));
+  const std::string fromSource =
+      FindSampleLibrary(tree.Path("nowhere/tarnlib"));
   EXPECT_FALSE(fromSource.empty());
   struct stat status;
   EXPECT_EQ(stat((fromSource + "/StdTarn.h").c_str(), &status), 0);

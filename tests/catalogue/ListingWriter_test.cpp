@@ -56,15 +56,16 @@ TEST(ListingWriter, JsonTellsValidFromInvalidUtf8) {
     const char* json;
   };
   const Case cases[] = {
-      {"аб", "\"аб\""},                           // valid UTF-8 stays
-      {"\xC3", "\"\\udcc3\""},                    // cut sequence
-      {"\xC0\xAF", "\"\\udcc0\\udcaf\""},         // overlong "/"
+      {"аб", "\"аб\""},                               // valid UTF-8 stays
+      {"\xC3", "\"\\udcc3\""},                        // cut sequence
+      {"\xC0\xAF", "\"\\udcc0\\udcaf\""},             // overlong "/"
       {"\xED\xA0\x80", "\"\\udced\\udca0\\udc80\""},  // a surrogate
       {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},   // 4-byte form
       {std::string("\x01\x7F", 2), "\"\\u0001\x7F\""},
   };
   for (const Case& c : cases) {
-    const std::string out = Write(ListingFormat::JSON, {{c.cell, "", "", "", ""}});
+    const std::string out =
+        Write(ListingFormat::JSON, {{c.cell, "", "", "", ""}});
     EXPECT_EQ(out.substr(11, out.find(',') - 11), c.json) << c.cell;
   }
 }

@@ -15,7 +15,7 @@ TEST(ModuleFolder, FolderIsCutAtTheLastSlashOnly) {
       {"tarnlib", ""},
       {"", ""},
       {"/opt/p\\q/tarnlib", "/opt/p\\q"},  // "\" is part of a name
-      {deep + "/tarnlib", deep},            // no length cut
+      {deep + "/tarnlib", deep},           // no length cut
   };
   for (const auto& [program, folder] : cases) {
     EXPECT_EQ(ProgramFolder(program), folder) << program;

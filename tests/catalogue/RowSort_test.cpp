@@ -56,10 +56,10 @@ TEST(RowSort, CompareNoCaseFoldsOnlyAsciiLetters) {
     int sign;
   };
   const Case cases[] = {
-      {"Sub", "sub", 0},       {"ab", "ABC", -1},  // prefix first
-      {"_x", "Zx", -1},                            // folds to small letters
-      {"\xC0", "z", 1},                            // bytes unsigned
-      {"\xC0", "\xE0", -1},                        // Cyrillic not folded
+      {"Sub", "sub", 0},    {"ab", "ABC", -1},  // prefix first
+      {"_x", "Zx", -1},                         // folds to small letters
+      {"\xC0", "z", 1},                         // bytes unsigned
+      {"\xC0", "\xE0", -1},                     // Cyrillic not folded
       {"", "a", -1},
   };
   for (const Case& c : cases) {
@@ -89,9 +89,12 @@ TEST(RowSort, ParseDateReadsDayFirstAndIso) {
     int year, month, day;
   };
   const Case cases[] = {
-      {"02.01.2020", 2020, 1, 2},          {"1.2.2020", 2020, 2, 1},
-      {" 31.12.1999 23:59:59 ", 1999, 12, 31}, {"2024-02-29", 2024, 2, 29},
-      {"2024-02-29T08:30", 2024, 2, 29},   {"01.01.2100", 2100, 1, 1},
+      {"02.01.2020", 2020, 1, 2},
+      {"1.2.2020", 2020, 2, 1},
+      {" 31.12.1999 23:59:59 ", 1999, 12, 31},
+      {"2024-02-29", 2024, 2, 29},
+      {"2024-02-29T08:30", 2024, 2, 29},
+      {"01.01.2100", 2100, 1, 1},
   };
   for (const Case& c : cases) {
     DateParts parts;
@@ -189,8 +192,9 @@ TEST(RowSort, CachedTablesAgreeWithDirectReading) {
 // texts that agree in their first eight bytes and with many ties.
 TEST(RowSort, KeyedSortMatchesTheComparisonCallback) {
   std::mt19937 random(7);
-  const char* pieces[] = {"", "a", "A", "b", "_", "\xC0", "\xE0", "9",
-                          "-", ".", "Longprefix", "LONGPREFIX", " "};
+  const char* pieces[] = {"",           "a",          "A", "b", "_",
+                          "\xC0",       "\xE0",       "9", "-", ".",
+                          "Longprefix", "LONGPREFIX", " "};
   auto cell = [&] {
     std::string text;
     for (int i = random() % 4; i > 0; --i) text += pieces[random() % 13];
