@@ -70,7 +70,9 @@ class CTarnLibDlg : public QDialog, public ScanState {
   QLabel* m_stCount = nullptr;
   CReportList* m_lcFiles = nullptr;
   QIcon m_hIcon;
-  LibString m_strFileTitle;  // scratch text of a version read; kept for callers
+  // Scratch text of a version read; the catalogue's scan reads versions with
+  // its own, so the dialog leaves it empty.
+  LibString m_strFileTitle;
   // The program's folder, from the real bytes of its path; "" when unknown.
   std::string m_szModuleDir;
   // The include folder as the caller gave it (never remapped).
