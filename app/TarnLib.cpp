@@ -29,8 +29,7 @@ std::unique_ptr<QApplication> StartToolkit() {
 
 int CTarnLibApp::Run(const char* includeDir, int category, const char* entry) {
   const auto application = StartToolkit();
-  InitInstance(includeDir, category,
-               entry ? ToDisplayText(entry) : QString());
+  InitInstance(includeDir, category, entry ? ToDisplayText(entry) : QString());
   return 0;
 }
 

@@ -19,8 +19,7 @@ class CTarnLibApp {
  private:
   // Runs the dialog modally; its end code is not examined. Returns false:
   // no further message loop is wanted.
-  bool InitInstance(const char* includeDir, int category,
-                    const QString& entry);
+  bool InitInstance(const char* includeDir, int category, const QString& entry);
 };
 
 // The one application object of the module.

@@ -6,8 +6,16 @@
 
 namespace {
 
-enum class Option { Help, Version, List, Entries, Strict, Category, Entry,
-                    Format };
+enum class Option {
+  Help,
+  Version,
+  List,
+  Entries,
+  Strict,
+  Category,
+  Entry,
+  Format
+};
 
 struct OptionSpec {
   const char* name;
@@ -16,11 +24,16 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--help", Option::Help, false},      {"-h", Option::Help, false},
-    {"--version", Option::Version, false}, {"-v", Option::Version, false},
-    {"--list", Option::List, false},      {"--entries", Option::Entries, false},
-    {"--strict", Option::Strict, false},  {"--category", Option::Category, true},
-    {"--entry", Option::Entry, true},     {"--format", Option::Format, true},
+    {"--help", Option::Help, false},
+    {"-h", Option::Help, false},
+    {"--version", Option::Version, false},
+    {"-v", Option::Version, false},
+    {"--list", Option::List, false},
+    {"--entries", Option::Entries, false},
+    {"--strict", Option::Strict, false},
+    {"--category", Option::Category, true},
+    {"--entry", Option::Entry, true},
+    {"--format", Option::Format, true},
 };
 
 // The table row whose name is the first `length` bytes of `word`; null
@@ -44,11 +57,21 @@ struct Seen {
 std::string Apply(Option option, const std::string& value, Seen& seen,
                   Arguments& arguments) {
   switch (option) {
-    case Option::Help: seen.help = true; break;
-    case Option::Version: seen.version = true; break;
-    case Option::List: seen.list = true; break;
-    case Option::Entries: seen.entries = true; break;
-    case Option::Strict: arguments.strict = true; break;
+    case Option::Help:
+      seen.help = true;
+      break;
+    case Option::Version:
+      seen.version = true;
+      break;
+    case Option::List:
+      seen.list = true;
+      break;
+    case Option::Entries:
+      seen.entries = true;
+      break;
+    case Option::Strict:
+      arguments.strict = true;
+      break;
     case Option::Category:
       arguments.hasCategory = true;
       arguments.category = value;
@@ -75,10 +98,14 @@ std::string ChooseMode(const Seen& seen, Arguments& arguments) {
   if (seen.folders > 1) return "too many arguments";
   if (seen.list && seen.entries)
     return "--list and --entries cannot be combined";
-  if (seen.help) arguments.mode = RunMode::Help;
-  else if (seen.version) arguments.mode = RunMode::Version;
-  else if (seen.list) arguments.mode = RunMode::List;
-  else if (seen.entries) arguments.mode = RunMode::Entries;
+  if (seen.help)
+    arguments.mode = RunMode::Help;
+  else if (seen.version)
+    arguments.mode = RunMode::Version;
+  else if (seen.list)
+    arguments.mode = RunMode::List;
+  else if (seen.entries)
+    arguments.mode = RunMode::Entries;
   return std::string();
 }
 

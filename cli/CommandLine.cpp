@@ -167,5 +167,6 @@ int RunCommandLine(int argc, char** argv) {
     WriteListing(choice, arguments.format, problems, out);
   }
   const bool unreadable = ReportProblems(problems) > 0;
-  return FinishOutput(out, arguments.strict && unreadable ? EXIT_UNREADABLE : 0);
+  return FinishOutput(out,
+                      arguments.strict && unreadable ? EXIT_UNREADABLE : 0);
 }

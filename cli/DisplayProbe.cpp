@@ -46,8 +46,9 @@ bool ConnectUnix(const std::string& path, bool abstract) {
   const size_t offset = abstract ? 1 : 0;
   if (path.size() + offset >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path + offset, path.data(), path.size());
-  const socklen_t length = static_cast<socklen_t>(
-      offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+  const socklen_t length =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                             path.size() + (abstract ? 0 : 1));
   return TryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
                     length, kTcpTimeoutMs);
 }
@@ -120,9 +121,9 @@ bool ParseXDisplay(const char* name, XDisplayAddress& address) {
 }
 
 DisplayCheck CheckDisplay() {
-  const std::string platform =
-      IsSet(std::getenv("QT_QPA_PLATFORM")) ? std::getenv("QT_QPA_PLATFORM")
-                                            : "";
+  const std::string platform = IsSet(std::getenv("QT_QPA_PLATFORM"))
+                                   ? std::getenv("QT_QPA_PLATFORM")
+                                   : "";
   auto startsWith = [&platform](const char* prefix) {
     return platform.rfind(prefix, 0) == 0;
   };

@@ -20,7 +20,7 @@ TEST(Arguments, ValuesAndFolder) {
   const struct {
     std::vector<const char*> words;
     RunMode mode;
-    const char* entry;  // null: no entry given
+    const char* entry;   // null: no entry given
     const char* folder;  // null: no folder given
   } cases[] = {
       {{}, RunMode::Window, nullptr, nullptr},

@@ -157,9 +157,9 @@ TEST_F(CommandLineTest, FolderErrorsSayWhatIsWrong) {
   EXPECT_NE(RunTarnlib({"--list", m_library.Path("plain.txt")})
                 .err.find("not a folder"),
             std::string::npos);
-  EXPECT_NE(RunTarnlib({"--list", m_library.Path("none")})
-                .err.find("does not exist"),
-            std::string::npos);
+  EXPECT_NE(
+      RunTarnlib({"--list", m_library.Path("none")}).err.find("does not exist"),
+      std::string::npos);
 }
 
 TEST_F(CommandLineTest, VersionAndHelp) {
@@ -180,7 +180,8 @@ TEST_F(CommandLineTest, WithoutDisplayTheWindowPrintsTheListing) {
     const char* display;   // null: not set
     const char* note;
   } cases[] = {
-      {nullptr, nullptr, "tarnlib: no display; printing the file list instead\n"},
+      {nullptr, nullptr,
+       "tarnlib: no display; printing the file list instead\n"},
       {"offscreen", nullptr,
        "tarnlib: no display; printing the file list instead\n"},
       {nullptr, ":99",  // set, but no server listens there
@@ -210,8 +211,9 @@ TEST_F(CommandLineTest, WindowModuleThatCannotBeLoadedIsReported) {
   const std::string socketPath = place.Path("wayland-test");
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   std::strcpy(address.sun_path, socketPath.c_str());
-  ASSERT_EQ(bind(compositor, reinterpret_cast<sockaddr*>(&address),
-                 sizeof address), 0);
+  ASSERT_EQ(
+      bind(compositor, reinterpret_cast<sockaddr*>(&address), sizeof address),
+      0);
   ASSERT_EQ(listen(compositor, 4), 0);
   RunSetup setup = WithoutDisplay();
   setup.program = place.Path("bin/tarnlib");
@@ -246,8 +248,7 @@ TEST_F(CommandLineTest, ListingRunsDeleteNothing) {
 // display nobody serves would both abort it.
 TEST_F(CommandLineTest, ListingStartsNoToolkit) {
   RunSetup setup;
-  setup.environment = {{"QT_QPA_PLATFORM", "nonexistent"},
-                       {"DISPLAY", ":99"}};
+  setup.environment = {{"QT_QPA_PLATFORM", "nonexistent"}, {"DISPLAY", ":99"}};
   ProgramRun run = RunTarnlib({"--list", m_library.Path()}, setup);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -292,8 +293,8 @@ TEST_F(CommandLineTest, FailedWritesEndWithStatus3) {
       {"--version"}};
   for (OutputKind kind : {OutputKind::DevFull, OutputKind::Closed}) {
     for (const auto& arguments : runs) {
-      SCOPED_TRACE(arguments.front() + (kind == OutputKind::Closed ? " closed"
-                                                                   : " full"));
+      SCOPED_TRACE(arguments.front() +
+                   (kind == OutputKind::Closed ? " closed" : " full"));
       RunSetup setup;
       setup.output = kind;
       const ProgramRun run = RunTarnlib(arguments, setup);
@@ -321,9 +322,9 @@ TEST_F(CommandLineTest, UnreadableFoldersAreReported) {
   if (RunTarnlib({"--version"}, setup).status != 0)
     GTEST_SKIP() << "the program cannot be run with fewer rights";
   chmod(m_library.Path("crt/beta").c_str(), 0);
-  const std::string message =
-      "tarnlib: cannot read " + m_library.Path("crt/beta") +
-      ": Permission denied\n";
+  const std::string message = "tarnlib: cannot read " +
+                              m_library.Path("crt/beta") +
+                              ": Permission denied\n";
   ProgramRun run = RunTarnlib({"--list", m_library.Path()}, setup);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, message);
@@ -332,7 +333,8 @@ TEST_F(CommandLineTest, UnreadableFoldersAreReported) {
   run = RunTarnlib({"--list", "--strict", m_library.Path()}, setup);
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err, message);
-  EXPECT_EQ(Lines(run.out), 4u);}
+  EXPECT_EQ(Lines(run.out), 4u);
+}
 
 // The include folder itself unreadable is a usage error, in every mode.
 TEST_F(CommandLineTest, UnreadableIncludeFolderIsAUsageError) {
@@ -363,10 +365,9 @@ TEST(CommandLineFormats, OddNamesStayOneRowEach) {
     const char* format;
     std::string listing;
   } cases[] = {
-      {"tsv", kHeader +
-                  "odd\tline\\nbreak.h\t\t04.03.2020\t1\n"
-                  "odd\ttab\\there.h\t\t04.03.2020\t1\n"
-                  "odd\t\xd0\xb0\xd0\xb1.h\t\t04.03.2020\t1\n"},
+      {"tsv", kHeader + "odd\tline\\nbreak.h\t\t04.03.2020\t1\n"
+                        "odd\ttab\\there.h\t\t04.03.2020\t1\n"
+                        "odd\t\xd0\xb0\xd0\xb1.h\t\t04.03.2020\t1\n"},
       {"csv",
        "Entry,File,Version,Writed,Size\r\n"
        "odd,\"line\nbreak.h\",,04.03.2020,1\r\n"

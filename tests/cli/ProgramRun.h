@@ -28,7 +28,7 @@ struct RunSetup {
   // Variables to set (value) or remove (null) for the run.
   std::vector<std::pair<std::string, const char*>> environment;
   OutputKind output = OutputKind::Pipe;
-  bool unprivileged = false;  // as root: run as "nobody" (65534)
+  bool unprivileged = false;          // as root: run as "nobody" (65534)
   std::string program = TARNLIB_EXE;  // the executable to run
 };
 
@@ -47,8 +47,10 @@ namespace program_run_internal {
     dup2(out, 1);
   }
   for (const auto& [name, value] : setup.environment) {
-    if (value) setenv(name.c_str(), value, 1);
-    else unsetenv(name.c_str());
+    if (value)
+      setenv(name.c_str(), value, 1);
+    else
+      unsetenv(name.c_str());
   }
   signal(SIGPIPE, SIG_DFL);
   if (setup.unprivileged && geteuid() == 0 &&
@@ -111,7 +113,6 @@ inline ProgramRun RunTarnlib(const std::vector<std::string>& arguments,
     kill(child, SIGKILL);  // a hung run fails its test instead of hanging it
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child) return run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status)
-                                 : 128 + WTERMSIG(status);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }
