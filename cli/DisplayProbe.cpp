@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -121,34 +122,32 @@ bool ParseXDisplay(const char* name, XDisplayAddress& address) {
 }
 
 DisplayCheck CheckDisplay() {
-  const std::string platform = IsSet(std::getenv("QT_QPA_PLATFORM"))
-                                   ? std::getenv("QT_QPA_PLATFORM")
-                                   : "";
-  auto startsWith = [&platform](const char* prefix) {
-    return platform.rfind(prefix, 0) == 0;
-  };
-  DisplayCheck check;
-  if (startsWith("offscreen") || startsWith("minimal")) {
-    check.note = "no display";
-    return check;
-  }
-  const bool anyPlatform = platform.empty();
-  const bool xcb = anyPlatform || startsWith("xcb");
-  const bool wayland = anyPlatform || startsWith("wayland");
-  if (!xcb && !wayland) {
-    check.usable = true;  // a platform of its own, chosen by name
-    return check;
-  }
+  // Qt tries the platforms of a ";"-separated list in turn (options follow
+  // a name after ":"); offscreen and minimal always start, invisibly.
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  std::string_view list = IsSet(chosen) ? chosen : "xcb;wayland";
   const char* x = std::getenv("DISPLAY");
   const char* compositor = std::getenv("WAYLAND_DISPLAY");
-  const bool xNamed = xcb && IsSet(x);
-  const bool compositorNamed = wayland && IsSet(compositor);
-  check.usable = (compositorNamed && CompositorAnswers(compositor)) ||
-                 (xNamed && XServerAnswers(x));
-  if (!check.usable) {
-    check.note = xNamed            ? CannotOpen(x)
-                 : compositorNamed ? CannotOpen(compositor)
-                                   : "no display";
+  std::string failed;  // the first display named that did not answer
+  DisplayCheck check;
+  while (!list.empty()) {
+    std::string_view name = list.substr(0, list.find(';'));
+    list.remove_prefix(std::min(list.size(), name.size() + 1));
+    name = name.substr(0, name.find(':'));
+    if (name == "offscreen" || name == "minimal") break;
+    const bool isX = name == "xcb";
+    const bool isWayland = name.rfind("wayland", 0) == 0;
+    if (!isX && !isWayland) {
+      check.usable = !name.empty();  // a platform of its own, chosen by name
+      if (check.usable) return check;
+      continue;
+    }
+    const char* display = isX ? x : compositor;
+    if (!IsSet(display)) continue;
+    check.usable = isX ? XServerAnswers(display) : CompositorAnswers(display);
+    if (check.usable) return check;
+    if (failed.empty()) failed = display;
   }
+  check.note = failed.empty() ? "no display" : CannotOpen(failed.c_str());
   return check;
 }

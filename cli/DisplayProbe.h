@@ -23,8 +23,9 @@ struct DisplayCheck {
   std::string note;
 };
 
-// Looks at QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
-// The offscreen and minimal platforms draw nowhere a user could see; the
-// xcb and wayland platforms (or none chosen) need their server reachable;
-// any other platform chosen by name is trusted.
+// Looks at QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR,
+// trying the platforms in Qt's order (a chosen list such as "wayland;xcb",
+// else xcb, then wayland): xcb and wayland are usable when their server
+// answers; offscreen and minimal end the search without a display (they
+// draw nowhere a user could see); any other platform named is trusted.
 DisplayCheck CheckDisplay();

@@ -186,6 +186,10 @@ TEST_F(CommandLineTest, WithoutDisplayTheWindowPrintsTheListing) {
        "tarnlib: no display; printing the file list instead\n"},
       {nullptr, ":99",  // set, but no server listens there
        "tarnlib: cannot open display ':99'; printing the file list instead\n"},
+      {"wayland;xcb", ":99",  // Qt's list of platforms to try in turn
+       "tarnlib: cannot open display ':99'; printing the file list instead\n"},
+      {"offscreen;xcb", ":99",  // offscreen always starts, and shows nothing
+       "tarnlib: no display; printing the file list instead\n"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.note);
