@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/ListingTree.h"
+#include "tests/catalogue/CatalogueTree.h"
 #include "tests/cli/ProgramRun.h"
 
 namespace {
@@ -52,7 +52,7 @@ RunSetup WithoutDisplay() {
 
 class CommandLineTest : public testing::Test {
  protected:
-  ListingTree m_library;
+  CatalogueTree m_library;
 };
 
 TEST_F(CommandLineTest, ListPrintsTheWindowsRows) {
@@ -97,8 +97,8 @@ TEST_F(CommandLineTest, EntriesPrintTheSelectorsItems) {
 }
 
 TEST_F(CommandLineTest, EntryValuesMayBeginWithADash) {
-  m_library.Add("StdTarn.h", "#include \"crt\\-h\\dash.h\"\n");
-  m_library.Add("crt/-h/dash.h", "// dash\n");
+  m_library.AddFile("StdTarn.h", "#include \"crt\\-h\\dash.h\"\n");
+  m_library.AddFile("crt/-h/dash.h", "// dash\n");
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {"--list", "--entry", "-h", m_library.Path()},
            {"--list", "--entry=-h", m_library.Path()},
@@ -120,7 +120,7 @@ TEST_F(CommandLineTest, DoubleDashEndsTheOptions) {
 }
 
 TEST_F(CommandLineTest, WrongArgumentsFailWithStatus2) {
-  m_library.Add("plain.txt", "a file\n");
+  m_library.AddFile("plain.txt", "a file\n");
   const std::string tree = m_library.Path();
   const struct {
     std::vector<std::string> arguments;
@@ -153,7 +153,7 @@ TEST_F(CommandLineTest, WrongArgumentsFailWithStatus2) {
 }
 
 TEST_F(CommandLineTest, FolderErrorsSayWhatIsWrong) {
-  m_library.Add("plain.txt", "a file\n");
+  m_library.AddFile("plain.txt", "a file\n");
   EXPECT_NE(RunTarnlib({"--list", m_library.Path("plain.txt")})
                 .err.find("not a folder"),
             std::string::npos);
@@ -360,10 +360,12 @@ TEST_F(CommandLineTest, UnreadableIncludeFolderIsAUsageError) {
 // format: TSV escapes the control characters and shows the code-page-1251
 // reading, CSV quotes, JSON carries the raw bytes as \udcXX escapes.
 TEST(CommandLineFormats, OddNamesStayOneRowEach) {
-  ListingTree tree;
-  tree.Add("StdTarn.h", "#include \"crt\\odd\\x.h\"\n");
-  for (const char* name : {"tab\there.h", "line\nbreak.h", "\xe0\xe1.h"})
-    tree.Add(std::string("crt/odd/") + name, "x", 2020, 3, 4);
+  CatalogueTree tree;
+  tree.AddFile("StdTarn.h", "#include \"crt\\odd\\x.h\"\n");
+  for (const char* name : {"tab\there.h", "line\nbreak.h", "\xe0\xe1.h"}) {
+    tree.AddFile(std::string("crt/odd/") + name, "x");
+    tree.SetWriteDay(std::string("crt/odd/") + name, 2020, 3, 4);
+  }
   const std::vector<std::string> odd = {"--list", "--entry", "odd"};
   const struct {
     const char* format;
