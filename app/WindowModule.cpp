@@ -1,6 +1,8 @@
 // The entry points of the window module (tarnlib-window), which the
 // tarnlib program finds with dlsym. Everything else in the module is
-// hidden, so its copy of the core cannot clash with the program's.
+// hidden, so its copy of the core cannot clash with the program's. The
+// program declares the same C signatures in cli/WindowModule.cpp (the two
+// layers share no header).
 #include "app/TarnLib.h"
 
 #define TARN_MODULE_EXPORT extern "C" __attribute__((visibility("default")))

@@ -15,8 +15,12 @@
 
 namespace {
 
-using RunWindowFunction = int (*)(const char*, int, const char*);
-using ShowProblemFunction = int (*)(const char*);
+// The module's entry points (app/WindowModule.cpp). The two sides share no
+// header, since neither layer may include the other: these plain C
+// signatures are the whole contract.
+using RunWindowFunction = int (*)(const char* includeDir, int category,
+                                  const char* entry);
+using ShowProblemFunction = int (*)(const char* message);
 
 // The module's path: beside the program when a build put it there, else
 // where an installation puts it; empty when the program's folder is unknown.
