@@ -340,6 +340,22 @@ TEST_F(CommandLineTest, UnreadableFoldersAreReported) {
   EXPECT_EQ(Lines(run.out), 4u);
 }
 
+// A master header that cannot be read leaves the entry selector with
+// "<all>" alone, and says so; --strict makes that status 4.
+TEST_F(CommandLineTest, UnreadableMasterHeaderIsReported) {
+  RunSetup setup;
+  setup.unprivileged = true;
+  if (RunTarnlib({"--version"}, setup).status != 0)
+    GTEST_SKIP() << "the program cannot be run with fewer rights";
+  chmod(m_library.Path("StdTarn.h").c_str(), 0);
+  const ProgramRun run =
+      RunTarnlib({"--entries", "--strict", m_library.Path()}, setup);
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.out, "<all>\n");
+  EXPECT_EQ(run.err, "tarnlib: cannot read " + m_library.Path("StdTarn.h") +
+                         ": Permission denied\n");
+}
+
 // The include folder itself unreadable is a usage error, in every mode.
 TEST_F(CommandLineTest, UnreadableIncludeFolderIsAUsageError) {
   RunSetup setup;
