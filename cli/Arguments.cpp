@@ -17,13 +17,13 @@ enum class Option {
   Format
 };
 
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   Option option;
   bool takesValue;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--version", Option::Version, false},
@@ -38,11 +38,11 @@ constexpr OptionSpec kOptions[] = {
 
 // The table row whose name is the first `length` bytes of `word`; null
 // when there is none.
-const OptionSpec* FindOption(const char* word, size_t length) {
-  for (const OptionSpec& spec : kOptions) {
-    if (std::strlen(spec.name) == length &&
-        std::strncmp(spec.name, word, length) == 0)
-      return &spec;
+const OptionRow* FindOption(const char* word, size_t length) {
+  for (const OptionRow& row : kOptions) {
+    if (std::strlen(row.name) == length &&
+        std::strncmp(row.name, word, length) == 0)
+      return &row;
   }
   return nullptr;
 }
@@ -128,19 +128,19 @@ std::string ParseArguments(int argc, const char* const* argv,
     }
     const char* equals = word[1] == '-' ? std::strchr(word, '=') : nullptr;
     const size_t nameLength = equals ? equals - word : std::strlen(word);
-    const OptionSpec* spec = FindOption(word, nameLength);
+    const OptionRow* row = FindOption(word, nameLength);
     const std::string name(word, nameLength);
-    if (!spec) return "unrecognized option '" + name + "'";
+    if (!row) return "unrecognized option '" + name + "'";
     std::string value;
-    if (spec->takesValue && equals) {
+    if (row->takesValue && equals) {
       value = equals + 1;
-    } else if (spec->takesValue) {
+    } else if (row->takesValue) {
       if (i + 1 >= argc) return "option '" + name + "' requires an argument";
       value = argv[++i];
     } else if (equals) {
       return "option '" + name + "' doesn't allow an argument";
     }
-    std::string problem = Apply(spec->option, value, seen, arguments);
+    std::string problem = Apply(row->option, value, seen, arguments);
     if (!problem.empty()) return problem;
   }
   return ChooseMode(seen, arguments);
