@@ -1,24 +1,9 @@
-// Decoding of library texts for widgets.
+// Decoding of library texts for widgets, by the catalogue's one rule.
 #include "app/DisplayText.h"
 
-#include <QStringDecoder>
-
-#include "platform/CodePage.h"
-
-namespace {
-bool IsAscii(const char* text) {
-  for (; *text; ++text) {
-    if (static_cast<unsigned char>(*text) >= 0x80) return false;
-  }
-  return true;
-}
-}  // namespace
+#include "catalogue/ListingWriter.h"
 
 QString ToDisplayText(const char* text) {
   if (!text || !*text) return QString();
-  if (IsAscii(text)) return QString::fromLatin1(text);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString decoded = utf8(QByteArrayView(text));
-  if (!utf8.hasError()) return decoded;
-  return QString::fromStdString(Cp1251ToUtf8(text));
+  return QString::fromStdString(ShownText(text));
 }

@@ -1,23 +1,26 @@
-// The application object: reads the command line and runs the main dialog,
-// as a window or, for the listing modes, without showing it.
+// The application object of the window module: starts the toolkit and runs
+// the main dialog modally. The command line has already checked the folder
+// and the choice, and loads this module only when a window can be shown.
 #pragma once
 
-struct CommandLineOptions;
+#include <QString>
 
 class CTarnLibApp {
  public:
-  // The whole program: returns the process's exit status (0, or 2 for wrong
-  // arguments, an unknown category or entry, or a missing include folder in
-  // a listing mode).
-  int Run(int argc, char** argv);
+  // Starts the toolkit, runs the dialog on `includeDir` (operating-system
+  // path) from category index `category` and the entry item `entry` (8-bit
+  // library text; null for the category's preselection). Returns the exit
+  // status: 0 once the dialog has closed.
+  int Run(const char* includeDir, int category, const char* entry);
+  // Starts the toolkit and shows `message` (UTF-8) in an error box, for a
+  // window run that cannot start. Returns 0.
+  int ShowProblem(const char* message);
 
  private:
-  // Runs the dialog modally on `includeDir` with the options' choice; the
-  // end code is not examined. `status` becomes 2 when the choice is unknown.
-  // Returns false: no further message loop is wanted.
-  bool InitInstance(const char* includeDir, const CommandLineOptions& options,
-                    int& status);
+  // Runs the dialog modally; its end code is not examined. Returns false:
+  // no further message loop is wanted.
+  bool InitInstance(const char* includeDir, int category, const QString& entry);
 };
 
-// The one application object of the process.
+// The one application object of the module.
 extern CTarnLibApp theApp;

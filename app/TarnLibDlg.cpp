@@ -7,37 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <unistd.h>
+#include <algorithm>
 
 #include "app/AppIcon.h"
 #include "app/DisplayText.h"
-#include "catalogue/EntryNames.h"
-#include "catalogue/FileRowText.h"
 #include "app/ReportList.h"
 #include "app/TemplateWidgets.h"
-#include "platform/Paths.h"
-#include "platform/SystemInfo.h"
-#include "text/FileVersion.h"
+#include "catalogue/EntryList.h"
+#include "catalogue/EntryNames.h"
+#include "catalogue/ModuleFolder.h"
 
 CTarnLibDlg* g_pDlg = nullptr;
 
 namespace {
-
-struct FileColumn {
-  const char* title;
-  int align;
-  int width;
-  int32_t kind;
-};
-
-constexpr FileColumn kFileColumns[] = {
-    {"Entry", REPORT_ALIGN_LEFT, 300, SORT_TEXT},
-    {"File", REPORT_ALIGN_LEFT, 260, SORT_TEXT},
-    {"Version", REPORT_ALIGN_LEFT, 90, SORT_DATE},
-    {"Writed", REPORT_ALIGN_LEFT, 90, SORT_DATE},
-    {"=", REPORT_ALIGN_LEFT, 30, SORT_DATE},
-    {"Size", REPORT_ALIGN_RIGHT, 80, SORT_NUMBER},
-};
 
 constexpr char kTitle[] = "Tarn Library (01.09.2020)";
 
@@ -76,12 +58,8 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
 }
 
 CTarnLibDlg::~CTarnLibDlg() {
-  // An empty folder would name the root's arj32.exe, which is not ours.
-  if (m_szModuleDir[0] != '\0') {
-    const std::string path = std::string(m_szModuleDir) + "\\arj32.exe";
-    // unlink, not remove: a folder of that name is not a file to delete.
-    ::unlink(ToNativePath(path.c_str()).c_str());
-  }
+  // The clean-up of closing the window; an empty folder deletes nothing.
+  DeleteArchiverCopy(m_szModuleDir);
   if (g_pDlg == this) g_pDlg = nullptr;
 }
 
@@ -125,7 +103,7 @@ void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
                                const QString& entry) {
   setWindowIcon(m_hIcon);
   setWindowTitle(QString::fromLatin1(kTitle));
-  CutToModuleFolder(GetProgramFilePath().c_str(), m_szModuleDir);
+  m_szModuleDir = ProgramFolder(RunningProgramPath());
   if (category < 0 || category >= m_cbCategory->count()) {
     category = kStartCategory;
   }
@@ -133,74 +111,61 @@ void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
   m_cbCategory->setCurrentIndex(category);
   m_nEntry = 0;
   m_cbEntry->setCurrentIndex(0);
-  SetIncludeDir(includeDir);
+  m_strIncludeNative = includeDir ? includeDir : "";
+  SetIncludeDir(m_strIncludeNative.c_str());
   FillEntryCombo(m_nCategory, true, false);
-  const int entryIndex =
-      entry.isNull() ? -1
-                     : m_cbEntry->findText(entry, Qt::MatchFixedString |
-                                                      Qt::MatchCaseSensitive);
-  if (entryIndex >= 0) {
-    m_nEntry = entryIndex;
-    m_cbEntry->setCurrentIndex(entryIndex);
+  if (!entry.isNull()) {
+    const int entryIndex = FindEntry(EntryChoice{EntryItems(), m_nEntry},
+                                     entry.toUtf8().toStdString());
+    if (entryIndex >= 0) {
+      m_nEntry = entryIndex;
+      m_cbEntry->setCurrentIndex(entryIndex);
+    }
   }
   InitFileList();
 }
 
 void CTarnLibDlg::FillEntryCombo(int category, bool reset, bool prefix) {
-  if (reset) {
-    m_cbEntry->clear();
-    AddEntryItem("<all>");
+  if (reset) m_entryProblems.clear();
+  const EntryChoice choice =
+      ListEntries(m_strIncludeNative, category, &m_entryProblems);
+  const bool known = category >= 0 && category < CATEGORY_COUNT;
+  const char* path = known ? CATEGORIES[category].path : nullptr;
+  std::vector<std::string> items;
+  if (!reset) items = EntryItems();
+  for (const std::string& item : choice.items) {
+    const bool marker = !item.empty() && item[0] == '<';
+    if (marker && !reset && item == "<all>") continue;  // there already
+    // With CATEGORY_ALL the names carry their paths already.
+    items.push_back(prefix && !marker && path ? path + item : item);
   }
-  m_nEntry = 0;
-  const char* categoryPath = nullptr;
-  const char* header = "\\StdTarn.h";
-  switch (category) {
-    case 0:
-      AddEntryItem("<root>");
-      for (int nested = 2; nested <= 4; ++nested)
-        FillEntryCombo(nested, false, true);
-      break;
-    case 2:
-      categoryPath = "crt\\";
-      break;
-    case 3:
-      categoryPath = "api\\";
-      m_nEntry = 1;
-      break;
-    case 4:
-      categoryPath = "mfc\\";
-      header = "\\MfcTarn.h";
-      break;
-    default:
-      break;  // root and lib have no entries
-  }
-  if (categoryPath) AddHeaderEntries(header, categoryPath, prefix);
+  std::stable_sort(items.begin(), items.end(), &EntryItemLess);
+  SetEntryItems(items);
+  m_nEntry = known ? CATEGORIES[category].preselectedEntry : 0;
   // An index past the items leaves the selector without a selection.
   m_cbEntry->setCurrentIndex(m_nEntry < m_cbEntry->count() ? m_nEntry : -1);
 }
 
-void CTarnLibDlg::AddHeaderEntries(const char* header, const char* categoryPath,
-                                   bool prefix) {
-  LibString text;
-  text.LoadFromFile(LibString(m_strIncludeDir) + header);
-  for (const std::string& name : FindEntryNames(text.GetText(), categoryPath)) {
-    AddEntryItem(prefix ? categoryPath + name : name);
+void CTarnLibDlg::SetEntryItems(const std::vector<std::string>& items) {
+  m_cbEntry->clear();
+  for (const std::string& item : items) {
+    m_cbEntry->addItem(ToDisplayText(item), QByteArray::fromStdString(item));
   }
 }
 
-void CTarnLibDlg::AddEntryItem(const std::string& text) {
+std::vector<std::string> CTarnLibDlg::EntryItems() const {
   std::vector<std::string> items;
-  for (int i = 0; i < m_cbEntry->count(); ++i)
+  for (int i = 0; i < m_cbEntry->count(); ++i) {
     items.push_back(ItemBytes(m_cbEntry, i));
-  m_cbEntry->insertItem(EntryInsertIndex(items, text), ToDisplayText(text),
-                        QByteArray::fromStdString(text));
+  }
+  return items;
 }
 
 void CTarnLibDlg::InitFileList() {
   m_lcFiles->SetExtendedStyle(LIST_EX_GRIDLINES | LIST_EX_FULLROWSELECT);
   for (SortState& state : m_sort) state = SortState{0, 0};
   int index = 0;
-  for (const FileColumn& column : kFileColumns) {
+  for (const FileColumn& column : FILE_COLUMNS) {
     m_lcFiles->InsertColumn(index, column.title, column.align, column.width);
     m_sort[index++].nKind = column.kind;
   }
@@ -214,36 +179,44 @@ void CTarnLibDlg::ScanAndShow() {
   RescanFiles();
   CheckAllRows(true);
   UpdateCheckedCount();
-  SortByColumn(1);
-  SortByColumn(0);
+  SortByColumn(COLUMN_FILE);
+  SortByColumn(COLUMN_ENTRY);
 }
 
 void CTarnLibDlg::RescanFiles() {
   BusyCursor busy;
-  m_lcFiles->DeleteAllItems();
-  CReportList* list = m_lcFiles;
-  const int category = m_cbCategory->currentIndex();
-  const int entry = m_cbEntry->currentIndex();
-  m_lcFiles->BeginUpdate();
-  ScanSelection(category, ItemBytes(m_cbCategory, category).c_str(), entry,
-                ItemBytes(m_cbEntry, entry).c_str(), &CTarnLibDlg::AddFileRow,
-                &list);
-  m_lcFiles->EndUpdate();
+  CatalogueScan scan = ScanCatalogue(SelectionQuery());
+  ShowScanRows(std::move(scan));
 }
 
-int32_t CTarnLibDlg::AddFileRow(ScanState&, const char*, int32_t row,
-                                const FoundFile& file, void* user) {
-  CReportList* list = *static_cast<CReportList**>(user);
-  CTarnLibDlg* dialog = g_pDlg;
-  list->InsertItem(row, dialog->m_strEntryPath.GetText());
-  list->SetItemText(row, 1, file.name.c_str());
-  LibString version;
-  GetFileVersion(dialog->m_strFilePath.GetText(), version,
-                 dialog->m_strFileTitle);
-  list->SetItemText(row, 2, version.GetText());
-  list->SetItemText(row, 3, FormatWriteDate(file.lastWriteTime).c_str());
-  list->SetItemText(row, 5, FormatFileSize(file.size).c_str());
-  list->SetItemData(row, row);
+CatalogueQuery CTarnLibDlg::SelectionQuery() {
+  CatalogueQuery query;
+  query.includeDir = m_strIncludeNative;
+  query.category = m_cbCategory->currentIndex();
+  query.entry = m_cbEntry->currentIndex();
+  query.entryText = ItemBytes(m_cbEntry, query.entry);
+  ApplySelection(query.category,
+                 ItemBytes(m_cbCategory, query.category).c_str(), query.entry,
+                 query.entryText.c_str());
+  return query;
+}
+
+void CTarnLibDlg::ShowScanRows(CatalogueScan&& scan) {
+  m_lcFiles->BeginUpdate();
+  m_lcFiles->DeleteAllItems();
+  int32_t row = 0;
+  for (FileRow& file : scan.rows)
+    AddFileRow(*m_lcFiles, row++, std::move(file));
+  m_lcFiles->EndUpdate();
+  m_nRows = row;
+  m_scanProblems = std::move(scan.problems);
+}
+
+int32_t CTarnLibDlg::AddFileRow(CReportList& list, int32_t row,
+                                FileRow&& file) {
+  // Rows arrive as 0, 1, 2, ... on an empty list, so each one is appended.
+  static_cast<void>(row);
+  AppendFileRow(list.Rows(), std::move(file));
   return 0;
 }
 

@@ -31,6 +31,15 @@ int ReportRows::InsertRow(int index, const char* text) {
   return index;
 }
 
+int ReportRows::AppendRow(std::vector<std::string>&& cells) {
+  const int position = GetRowCount();
+  ReportRow row;
+  row.cells = std::move(cells);
+  row.itemData = position;
+  m_rows.push_back(std::move(row));
+  return position;
+}
+
 void ReportRows::DeleteAllRows() {
   m_rows.clear();
   m_nUnchecked = 0;
@@ -93,14 +102,28 @@ int ReportRows::CountChecked(int rowLimit) const {
 
 void ReportRows::SortItems(ReportCompare compare, intptr_t context) {
   if (!compare) return;
-  std::vector<int>& order = m_lastOrder;
-  order.resize(m_rows.size());
+  std::vector<int> order(m_rows.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
     return compare(m_rows[left].itemData, m_rows[right].itemData, context) < 0;
   });
+  ApplyOrder(std::move(order));
+}
+
+void ReportRows::ApplyOrder(std::vector<int> order) {
+  const size_t count = m_rows.size();
+  if (order.size() != count) return;
+  std::vector<bool> used(count, false);
+  for (int position : order) {
+    if (position < 0 || static_cast<size_t>(position) >= count ||
+        used[position]) {
+      return;
+    }
+    used[position] = true;
+  }
   std::vector<ReportRow> sorted;
-  sorted.reserve(m_rows.size());
+  sorted.reserve(count);
   for (int position : order) sorted.push_back(std::move(m_rows[position]));
   m_rows.swap(sorted);
+  m_lastOrder = std::move(order);
 }

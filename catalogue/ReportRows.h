@@ -44,6 +44,9 @@ class ReportRows {
   // Inserts a row whose first cell is `text` (appended when `index` is at or
   // past the end); returns its index, -1 when `index` is negative.
   int InsertRow(int index, const char* text);
+  // Appends a row with these cells (kept as they are, not copied), item data
+  // equal to its position and no flag set; returns its position.
+  int AppendRow(std::vector<std::string>&& cells);
   void DeleteAllRows();
   // Sets one cell; false when the row or column does not exist.
   bool SetCellText(int row, int column, const char* text);
@@ -67,7 +70,10 @@ class ReportRows {
   // present order. The callback gets the rows' item data; it may read cells
   // by row position, which stay as they were until the sort has finished.
   void SortItems(ReportCompare compare, intptr_t context);
-  // The old position of each row after the last SortItems, by new position.
+  // Puts the rows in `order` (old positions by new position, each once);
+  // does nothing when `order` is not such a list.
+  void ApplyOrder(std::vector<int> order);
+  // The old position of each row after the last sort, by new position.
   const std::vector<int>& LastSortOrder() const { return m_lastOrder; }
 
  private:

@@ -1,27 +1,21 @@
 // Comparison of list rows by one column, and the per-column direction rules.
 #include "catalogue/RowSort.h"
 
+#include <algorithm>
 #include <climits>
+#include <numeric>
 
 #include "catalogue/ParseDate.h"
+#include "charset/AsciiCase.h"
 
 namespace {
-
-int FoldAscii(unsigned char ch) {
-  return (ch >= 'A' && ch <= 'Z') ? ch + ('a' - 'A') : ch;
-}
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 
 int CompareNoCase(const char* left, const char* right) {
-  const unsigned char* a =
-      reinterpret_cast<const unsigned char*>(left ? left : "");
-  const unsigned char* b =
-      reinterpret_cast<const unsigned char*>(right ? right : "");
-  while (*a && FoldAscii(*a) == FoldAscii(*b)) ++a, ++b;
-  return FoldAscii(*a) - FoldAscii(*b);
+  return CompareNoCaseAscii(left, right);
 }
 
 int64_t ParseLeadingNumber(const char* text) {
@@ -101,14 +95,102 @@ int32_t CompareRows(intptr_t first, intptr_t second, intptr_t context) {
   return d * (2 * x.pState->nDirection - 1);
 }
 
+namespace {
+
+// A text cell's key: its first eight folded bytes as one number, so that
+// most comparisons are a single integer comparison on contiguous keys, and
+// the cell's place in one buffer of all folded texts for the rest. Cells hold
+// no NUL, so padding a short text with zeros keeps a prefix first.
+struct TextKey {
+  uint64_t head;
+  uint32_t offset;
+  uint32_t length;
+  int position;
+};
+
+std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
+                               bool descending) {
+  const size_t count = cells.size();
+  size_t total = 0;
+  for (std::string_view cell : cells) total += cell.size();
+  std::string folded(total, '\0');
+  std::vector<TextKey> keys(count);
+  size_t at = 0;
+  for (size_t i = 0; i < count; ++i) {
+    uint64_t head = 0;
+    for (size_t k = 0; k < cells[i].size(); ++k) {
+      const unsigned char ch =
+          FoldAscii(static_cast<unsigned char>(cells[i][k]));
+      folded[at + k] = static_cast<char>(ch);
+      if (k < 8) head |= uint64_t{ch} << (56 - 8 * k);
+    }
+    keys[i] =
+        TextKey{head, static_cast<uint32_t>(at),
+                static_cast<uint32_t>(cells[i].size()), static_cast<int>(i)};
+    at += cells[i].size();
+  }
+  const std::string_view all(folded);
+  // Ties go by old position, which makes the unstable sort stable.
+  std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
+    int d = x.head < y.head ? -1 : x.head > y.head ? 1 : 0;
+    if (d == 0 && (x.length > 8 || y.length > 8)) {
+      d = all.substr(x.offset, x.length)
+              .compare(all.substr(y.offset, y.length));  // unsigned bytes
+    }
+    if (descending) d = -d;
+    return d != 0 ? d < 0 : x.position < y.position;
+  });
+  std::vector<int> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = keys[i].position;
+  return order;
+}
+
+std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
+                              int32_t kind, bool descending) {
+  const size_t count = cells.size();
+  std::vector<std::pair<int64_t, int>> keys(count);
+  std::string text;
+  for (size_t i = 0; i < count; ++i) {
+    text.assign(cells[i]);
+    keys[i] = {CellSortKey(kind, text.c_str()), static_cast<int>(i)};
+  }
+  std::sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) {
+    if (x.first != y.first)
+      return descending ? x.first > y.first : x.first < y.first;
+    return x.second < y.second;
+  });
+  std::vector<int> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = keys[i].second;
+  return order;
+}
+
+}  // namespace
+
+std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
+                           int32_t kind, int32_t direction) {
+  const bool descending = direction == 0;
+  if (kind == SORT_TEXT) return SortTextOrder(cells, descending);
+  if (kind == SORT_NUMBER || kind == SORT_DATE) {
+    return SortKeyOrder(cells, kind, descending);
+  }
+  // Any other kind compares every pair as equal: the order stays.
+  std::vector<int> order(cells.size());
+  std::iota(order.begin(), order.end(), 0);
+  return order;
+}
+
 void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
                       int column) {
   if (column < 0 || column >= columnCount || column >= SORT_STATE_COUNT) return;
   SortState& state = sort[column];
   state.nDirection = 1 - state.nDirection;
   {
-    SortContext context = MakeSortContext(list, column, state);
-    list.SortItems(&CompareRows, reinterpret_cast<intptr_t>(&context));
+    const int rows = list.GetRowCount();
+    std::vector<std::string_view> cells(rows);
+    for (int row = 0; row < rows; ++row) {
+      cells[row] = list.GetCellText(row, column);
+    }
+    list.ApplyOrder(SortOrder(cells, state.nKind, state.nDirection));
   }
   for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
     if (i != column) sort[i].nDirection = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/ReportRows.h"
@@ -61,6 +62,13 @@ int CompareNoCase(const char* left, const char* right);
 // The leading number of a text as atoi reads it (blanks, sign, digits), in
 // 64 bits, clamped to the 64-bit range; 0 when there are no digits.
 int64_t ParseLeadingNumber(const char* text);
+
+// The stable order of `cells` under `kind` and `direction` (1 ascending, 0
+// descending, as CompareRows would order them): the old positions by new
+// position. Each cell's key is made once (folded text, number or date), so
+// the sort costs O(n log n) key comparisons.
+std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
+                           int32_t kind, int32_t direction);
 
 // Sorts `list` by `column` with the direction rules above. `sort` holds
 // SORT_STATE_COUNT descriptors; columns outside 0..columnCount-1 do nothing.

@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target tarnlib
-exec build/app/tarnlib "$@"
+cmake --build build --target tarnlib tarnlib_window
+exec build/bin/tarnlib "$@"

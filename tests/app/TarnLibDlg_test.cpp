@@ -375,12 +375,20 @@ class TarnLibDlgTest : public QObject {
 
   void closingDeletesArj32FromTheProgramFolder_data() {
     QTest::addColumn<bool>("isFolder");
-    QTest::newRow("file") << false;
-    QTest::newRow("folder of that name is kept") << true;
+    QTest::addColumn<QString>("sub");
+    QTest::newRow("file") << false << QString();
+    QTest::newRow("folder of that name is kept") << true << QString();
+    // A "\" is part of the folder's name: p/q/arj32.exe is not ours.
+    QTest::newRow("folder named p\\q") << false << QString("p\\q");
   }
   void closingDeletesArj32FromTheProgramFolder() {
     QFETCH(bool, isFolder);
-    QTemporaryDir programDir;
+    QFETCH(QString, sub);
+    QTemporaryDir top;
+    QDir(top.path()).mkpath("p/q");
+    QFile(top.filePath("p/q/arj32.exe")).open(QIODevice::WriteOnly);
+    QDir programDir(sub.isEmpty() ? top.path() : top.filePath(sub));
+    QVERIFY(QDir().mkpath(programDir.path()));
     for (const char* name : {"arj32.exe", "arj32.txt"}) {
       if (isFolder && name == QLatin1String("arj32.exe")) {
         QVERIFY(QDir(programDir.path()).mkdir(name));
@@ -389,13 +397,36 @@ class TarnLibDlgTest : public QObject {
       QFile file(programDir.filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const std::string folder =
-        ToLibraryPath(QFile::encodeName(programDir.path()).constData());
-    qstrncpy(m_dialog->m_szModuleDir, folder.c_str(),
-             sizeof m_dialog->m_szModuleDir);
+    m_dialog->m_szModuleDir =
+        QFile::encodeName(programDir.path()).toStdString();
     m_dialog.reset();
     QCOMPARE(QFile::exists(programDir.filePath("arj32.exe")), isFolder);
     QVERIFY(QFile::exists(programDir.filePath("arj32.txt")));
+    if (!sub.isEmpty()) QVERIFY(QFile::exists(top.filePath("p/q/arj32.exe")));
+  }
+
+  // The folder comes from the program's real path, however long, with no
+  // separator mapping; only closing the window deletes anything there.
+  void programFolderIsTheRealOne() {
+    QCOMPARE(QString::fromStdString(m_dialog->m_szModuleDir),
+             QCoreApplication::applicationDirPath());
+  }
+
+  // The include folder is taken as given: a "\" is part of a folder name.
+  void includeFolderKeepsItsBackslash() {
+    QTemporaryDir top;
+    QDir(top.path()).mkpath("x\\y");
+    QDir(top.path()).mkpath("x/y");
+    QFile inside(top.filePath("x\\y/StdTarn.h"));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.write("#include \"crt\\inside\\a.h\"\n");
+    inside.close();
+    QFile other(top.filePath("x/y/StdTarn.h"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("#include \"crt\\other\\a.h\"\n");
+    other.close();
+    CTarnLibDlg dialog(QFile::encodeName(top.filePath("x\\y")).constData());
+    QCOMPARE(Items(*dialog.m_cbEntry), QStringList({"<all>", "inside"}));
   }
 
  private:

@@ -1,73 +1,87 @@
 // Entry names found in a master header, and the entry selector's order.
 #include "catalogue/EntryNames.h"
 
-#include <QtTest>
-#include <algorithm>
+#include <gtest/gtest.h>
 
-namespace {
-QStringList ToList(const std::vector<std::string>& names) {
-  QStringList list;
-  for (const std::string& name : names) list << QString::fromStdString(name);
-  return list;
+#include <string>
+#include <vector>
+
+using Names = std::vector<std::string>;
+
+TEST(EntryNames, MasterHeaderNamesEntries) {
+  struct Case {
+    const char* what;
+    const char* header;
+    Names names;
+  };
+  const Case cases[] = {
+      {"repeats once",
+       "#include \"crt\\alpha\\a.h\"\n#include \"crt\\alpha\\b.h\"\n"
+       "#include \"crt\\beta\\c.h\"\n#include \"crt\\alpha\\d.h\"\n",
+       {"alpha", "beta"}},
+      {"slashes", "#include <crt/alpha/a.h>\n", {"alpha"}},
+      {"mixed", "crt/alpha\\a.h crt\\beta/b.h\n", {"alpha", "beta"}},
+      {"file in category", "#include \"crt\\top.h\"\n#include <crt/x.h>\n", {}},
+      {"no separator left", "#include \"crt\\top.h\"", {}},
+      {"name stops at line end",
+       "// crt\\note\n#include \"crt\\real\\r.h\"\n",
+       {"real"}},
+      {"empty name", "crt\\\\x.h crt\\ok\\y.h", {"ok"}},
+      {"other category", "#include \"api\\win\\w.h\"", {}},
+      {"deeper folders", "crt\\Sub\\Deeper\\x.h", {"Sub"}},
+      {"case kept", "crt\\Sub\\a.h crt\\sub\\b.h", {"Sub", "sub"}},
+      {"path inside a name", "crt\\xcrt\\in\\a.h", {"xcrt", "in"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindEntryNames(c.header, "crt\\"), c.names) << c.what;
+  }
 }
-}  // namespace
 
-class EntryNamesTest : public QObject {
-  Q_OBJECT
+TEST(EntryNames, NothingToSearchGivesNoNames) {
+  EXPECT_TRUE(FindEntryNames(nullptr, "crt\\").empty());
+  EXPECT_TRUE(FindEntryNames("crt\\a\\b.h", nullptr).empty());
+  EXPECT_TRUE(FindEntryNames("", "crt\\").empty());
+  EXPECT_TRUE(FindEntryNames("crt\\a\\b.h", "crt").empty());  // no separator
+}
 
- private slots:
-  void masterHeaderNamesEntries_data() {
-    QTest::addColumn<QByteArray>("header");
-    QTest::addColumn<QStringList>("names");
-    QTest::newRow("repeats once")
-        << QByteArray(
-               "#include \"crt\\alpha\\a.h\"\n#include \"crt\\alpha\\b.h\"\n"
-               "#include \"crt\\beta\\c.h\"\n#include \"crt\\alpha\\d.h\"\n")
-        << QStringList({"alpha", "beta"});
-    QTest::newRow("slashes")
-        << QByteArray("#include <crt/alpha/a.h>\n") << QStringList({"alpha"});
-    QTest::newRow("mixed") << QByteArray("crt/alpha\\a.h crt\\beta/b.h\n")
-                           << QStringList({"alpha", "beta"});
-    QTest::newRow("file in category")
-        << QByteArray("#include \"crt\\top.h\"\n#include <crt/x.h>\n")
-        << QStringList();
-    QTest::newRow("no separator left")
-        << QByteArray("#include \"crt\\top.h\"") << QStringList();
-    QTest::newRow("name stops at line end")
-        << QByteArray("// crt\\note\n#include \"crt\\real\\r.h\"\n")
-        << QStringList({"real"});
-    QTest::newRow("empty name")
-        << QByteArray("crt\\\\x.h crt\\ok\\y.h") << QStringList({"ok"});
-    QTest::newRow("other category")
-        << QByteArray("#include \"api\\win\\w.h\"") << QStringList();
-    QTest::newRow("deeper folders")
-        << QByteArray("crt\\Sub\\Deeper\\x.h") << QStringList({"Sub"});
-    QTest::newRow("case kept") << QByteArray("crt\\Sub\\a.h crt\\sub\\b.h")
-                               << QStringList({"Sub", "sub"});
-  }
-  void masterHeaderNamesEntries() {
-    QFETCH(QByteArray, header);
-    QFETCH(QStringList, names);
-    QCOMPARE(ToList(FindEntryNames(header.constData(), "crt\\")), names);
-  }
-
-  void nothingToSearchGivesNoNames() {
-    QVERIFY(FindEntryNames(nullptr, "crt\\").empty());
-    QVERIFY(FindEntryNames("crt\\a\\b.h", nullptr).empty());
-    QVERIFY(FindEntryNames("", "crt\\").empty());
-  }
-
-  void selectorOrderPutsMarkersFirst() {
-    std::vector<std::string> items;
-    for (const char* item : {"zeta", "crt\\beta", "<root>", "Alpha", "1st",
-                             "<all>", "alpha", "_x", "api\\Net"}) {
-      items.insert(items.begin() + EntryInsertIndex(items, item), item);
+// A header fed in pieces finds what the whole text gives, wherever the cuts
+// fall: inside a category path, inside a name, right at a separator.
+TEST(EntryNames, PiecesFindWhatTheWholeTextFinds) {
+  const std::string header =
+      "#include \"crt\\alpha\\a.h\"\r\n// api\\Net\\n.h\n"
+      "#include <crt/beta/b.h>\ncrt\\crt\\x.h\ncrt\\alpha\\c.h crt\\gamma";
+  for (size_t size : {1, 2, 3, 5, 7, 64}) {
+    EntryNameScanner scanner({"crt\\", "api/"});
+    for (size_t at = 0; at < header.size(); at += size) {
+      scanner.Feed(std::string_view(header).substr(at, size));
     }
-    QCOMPARE(ToList(items),
-             QStringList({"<all>", "<root>", "1st", "_x", "Alpha", "alpha",
-                          "api\\Net", "crt\\beta", "zeta"}));
+    EXPECT_EQ(scanner.Names(0), Names({"alpha", "beta", "crt"})) << size;
+    EXPECT_EQ(scanner.Names(1), Names({"Net"})) << size;
   }
-};
+}
 
-QTEST_APPLESS_MAIN(EntryNamesTest)
-#include "EntryNames_test.moc"
+TEST(EntryNames, TextEndsAtTheFirstNul) {
+  EntryNameScanner scanner({"crt\\"});
+  EXPECT_TRUE(scanner.Feed("crt\\one\\a.h "));
+  EXPECT_FALSE(
+      scanner.Feed(std::string_view("crt\\two\\b.h\0crt\\three\\", 21)));
+  EXPECT_FALSE(scanner.Feed("crt\\four\\"));
+  EXPECT_EQ(scanner.Names(0), Names({"one", "two"}));
+}
+
+TEST(EntryNames, OverlongNameIsNoEntry) {
+  EntryNameScanner scanner({"crt\\"});
+  const std::string longName(EntryNameScanner::MAX_ENTRY_NAME + 1, 'n');
+  scanner.Feed("crt\\" + longName + "\\a.h crt\\ok\\b.h");
+  EXPECT_EQ(scanner.Names(0), Names({"ok"}));
+}
+
+TEST(EntryNames, SelectorOrderPutsMarkersFirst) {
+  std::vector<std::string> items;
+  for (const char* item : {"zeta", "crt\\beta", "<root>", "Alpha", "1st",
+                           "<all>", "alpha", "_x", "api\\Net"}) {
+    items.insert(items.begin() + EntryInsertIndex(items, item), item);
+  }
+  EXPECT_EQ(items, Names({"<all>", "<root>", "1st", "_x", "Alpha", "alpha",
+                          "api\\Net", "crt\\beta", "zeta"}));
+}

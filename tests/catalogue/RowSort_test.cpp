@@ -2,7 +2,13 @@
 // on plain rows without widgets.
 #include "catalogue/RowSort.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "catalogue/ParseDate.h"
 
@@ -22,12 +28,14 @@ ReportRows MakeRows(const std::vector<std::array<const char*, 3>>& cells) {
   return rows;
 }
 
-QStringList Column(const ReportRows& rows, int column) {
-  QStringList cells;
+std::vector<std::string> Column(const ReportRows& rows, int column) {
+  std::vector<std::string> cells;
   for (int row = 0; row < rows.GetRowCount(); ++row)
-    cells << rows.GetCellText(row, column);
+    cells.push_back(rows.GetCellText(row, column));
   return cells;
 }
+
+using Texts = std::vector<std::string>;
 
 struct Sorter {
   SortState sort[SORT_STATE_COUNT] = {
@@ -37,185 +45,202 @@ struct Sorter {
   }
 };
 
+int Sign(int value) { return (value > 0) - (value < 0); }
+
 }  // namespace
 
-class RowSortTest : public QObject {
-  Q_OBJECT
+TEST(RowSort, CompareNoCaseFoldsOnlyAsciiLetters) {
+  struct Case {
+    const char* left;
+    const char* right;
+    int sign;
+  };
+  const Case cases[] = {
+      {"Sub", "sub", 0},    {"ab", "ABC", -1},  // prefix first
+      {"_x", "Zx", -1},                         // folds to small letters
+      {"\xC0", "z", 1},                         // bytes unsigned
+      {"\xC0", "\xE0", -1},                     // Cyrillic not folded
+      {"", "a", -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sign(CompareNoCase(c.left, c.right)), c.sign)
+        << c.left << " vs " << c.right;
+  }
+}
 
- private slots:
-  void compareNoCaseFoldsOnlyAsciiLetters_data() {
-    QTest::addColumn<QByteArray>("left");
-    QTest::addColumn<QByteArray>("right");
-    QTest::addColumn<int>("sign");
-    QTest::newRow("case") << QByteArray("Sub") << QByteArray("sub") << 0;
-    QTest::newRow("prefix first")
-        << QByteArray("ab") << QByteArray("ABC") << -1;
-    QTest::newRow("folds to small letters")
-        << QByteArray("_x") << QByteArray("Zx") << -1;
-    QTest::newRow("bytes unsigned")
-        << QByteArray("\xC0") << QByteArray("z") << 1;
-    QTest::newRow("cyrillic not folded")
-        << QByteArray("\xC0") << QByteArray("\xE0") << -1;
-    QTest::newRow("empty") << QByteArray("") << QByteArray("a") << -1;
+TEST(RowSort, LeadingNumberReadsLikeAtoiIn64Bits) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"80", 80},
+      {"  -12x", -12},
+      {"abc", 0},
+      {"", 0},
+      {"3000000000", 3000000000},
+      {"99999999999999999999", INT64_MAX},
+      {"-99999999999999999999", INT64_MIN},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(ParseLeadingNumber(text), value) << text;
   }
-  void compareNoCaseFoldsOnlyAsciiLetters() {
-    QFETCH(QByteArray, left);
-    QFETCH(QByteArray, right);
-    QFETCH(int, sign);
-    const int d = CompareNoCase(left.constData(), right.constData());
-    QCOMPARE((d > 0) - (d < 0), sign);
-  }
+}
 
-  void leadingNumberReadsLikeAtoiIn64Bits_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<qint64>("value");
-    QTest::newRow("plain") << QByteArray("80") << qint64(80);
-    QTest::newRow("blanks and sign") << QByteArray("  -12x") << qint64(-12);
-    QTest::newRow("no digits") << QByteArray("abc") << qint64(0);
-    QTest::newRow("empty") << QByteArray("") << qint64(0);
-    QTest::newRow("over 32 bits")
-        << QByteArray("3000000000") << qint64(3000000000);
-    QTest::newRow("clamped")
-        << QByteArray("99999999999999999999") << qint64(INT64_MAX);
-    QTest::newRow("clamped low")
-        << QByteArray("-99999999999999999999") << qint64(INT64_MIN);
-  }
-  void leadingNumberReadsLikeAtoiIn64Bits() {
-    QFETCH(QByteArray, text);
-    QFETCH(qint64, value);
-    QCOMPARE(ParseLeadingNumber(text.constData()), value);
-  }
-
-  void parseDateReadsDayFirstAndIso_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("day");
-    QTest::newRow("writed cell") << QByteArray("02.01.2020") << 2020 << 1 << 2;
-    QTest::newRow("one digit") << QByteArray("1.2.2020") << 2020 << 2 << 1;
-    QTest::newRow("with time")
-        << QByteArray(" 31.12.1999 23:59:59 ") << 1999 << 12 << 31;
-    QTest::newRow("iso") << QByteArray("2024-02-29") << 2024 << 2 << 29;
-    QTest::newRow("iso time")
-        << QByteArray("2024-02-29T08:30") << 2024 << 2 << 29;
-    QTest::newRow("far future") << QByteArray("01.01.2100") << 2100 << 1 << 1;
-  }
-  void parseDateReadsDayFirstAndIso() {
-    QFETCH(QByteArray, text);
+TEST(RowSort, ParseDateReadsDayFirstAndIso) {
+  struct Case {
+    const char* text;
+    int year, month, day;
+  };
+  const Case cases[] = {
+      {"02.01.2020", 2020, 1, 2},
+      {"1.2.2020", 2020, 2, 1},
+      {" 31.12.1999 23:59:59 ", 1999, 12, 31},
+      {"2024-02-29", 2024, 2, 29},
+      {"2024-02-29T08:30", 2024, 2, 29},
+      {"01.01.2100", 2100, 1, 1},
+  };
+  for (const Case& c : cases) {
     DateParts parts;
-    QVERIFY(ParseDate(text.constData(), parts));
-    QTEST(int(parts.wYear), "year");
-    QTEST(int(parts.wMonth), "month");
-    QTEST(int(parts.wDay), "day");
+    ASSERT_TRUE(ParseDate(c.text, parts)) << c.text;
+    EXPECT_EQ(parts.wYear, c.year) << c.text;
+    EXPECT_EQ(parts.wMonth, c.month) << c.text;
+    EXPECT_EQ(parts.wDay, c.day) << c.text;
   }
+}
 
-  void parseDateRejectsWithZeros_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("version") << QByteArray("1.02");  // not a date
-    QTest::newRow("no such day") << QByteArray("29.02.2023");
-    QTest::newRow("month 13") << QByteArray("01.13.2020");
-    QTest::newRow("two-digit year") << QByteArray("01.02.20");
-    QTest::newRow("trailing text") << QByteArray("01.02.2020 x");
-    QTest::newRow("bad time") << QByteArray("01.02.2020 25:00");
-  }
-  void parseDateRejectsWithZeros() {
-    QFETCH(QByteArray, text);
+TEST(RowSort, ParseDateRejectsWithZeros) {
+  for (const char* text : {"", "1.02", "29.02.2023", "01.13.2020", "01.02.20",
+                           "01.02.2020 x", "01.02.2020 25:00"}) {
     DateParts parts;
     std::memset(&parts, 0xFF, sizeof parts);
-    QVERIFY(!ParseDate(text.constData(), parts));
+    EXPECT_FALSE(ParseDate(text, parts)) << text;
     const DateParts zero{};
-    QVERIFY(std::memcmp(&parts, &zero, sizeof parts) == 0);
-    QVERIFY(!ParseDate(nullptr, parts));
+    EXPECT_EQ(std::memcmp(&parts, &zero, sizeof parts), 0) << text;
   }
+  DateParts parts;
+  EXPECT_FALSE(ParseDate(nullptr, parts));
+}
 
-  void numbersSortNumericallyIncludingHugeSizes() {
-    ReportRows rows = MakeRows({{"a", "100", ""},
-                                {"b", "3000000000", ""},
-                                {"c", "80", ""},
-                                {"d", "", ""},
-                                {"e", "18446744073709551615", ""}});
-    Sorter sorter;
-    sorter.By(rows, 1);
-    QCOMPARE(Column(rows, 0), QStringList({"d", "c", "a", "b", "e"}));
-    sorter.By(rows, 1);
-    QCOMPARE(Column(rows, 0), QStringList({"e", "b", "a", "c", "d"}));
-  }
+TEST(RowSort, NumbersSortNumericallyIncludingHugeSizes) {
+  ReportRows rows = MakeRows({{"a", "100", ""},
+                              {"b", "3000000000", ""},
+                              {"c", "80", ""},
+                              {"d", "", ""},
+                              {"e", "18446744073709551615", ""}});
+  Sorter sorter;
+  sorter.By(rows, 1);
+  EXPECT_EQ(Column(rows, 0), Texts({"d", "c", "a", "b", "e"}));
+  sorter.By(rows, 1);
+  EXPECT_EQ(Column(rows, 0), Texts({"e", "b", "a", "c", "d"}));
+}
 
-  void datesSortByCalendarWithUnreadableFirst() {
-    ReportRows rows = MakeRows({{"a", "", "01.02.2020"},
-                                {"b", "", "02.01.2020"},
-                                {"c", "", ""},
-                                {"d", "", "31.12.2019"},
-                                {"e", "", "1.02"}});
-    Sorter sorter;
-    sorter.By(rows, 2);
-    QCOMPARE(Column(rows, 0), QStringList({"c", "e", "d", "b", "a"}));
-  }
+TEST(RowSort, DatesSortByCalendarWithUnreadableFirst) {
+  ReportRows rows = MakeRows({{"a", "", "01.02.2020"},
+                              {"b", "", "02.01.2020"},
+                              {"c", "", ""},
+                              {"d", "", "31.12.2019"},
+                              {"e", "", "1.02"}});
+  Sorter sorter;
+  sorter.By(rows, 2);
+  EXPECT_EQ(Column(rows, 0), Texts({"c", "e", "d", "b", "a"}));
+}
 
-  void equalTextsKeepTheirOrder() {
-    ReportRows rows = MakeRows(
-        {{"sub", "1", ""}, {"Sub", "2", ""}, {"a", "3", ""}, {"SUB", "4", ""}});
-    Sorter sorter;
-    sorter.By(rows, 0);
-    QCOMPARE(Column(rows, 1), QStringList({"3", "1", "2", "4"}));
-    sorter.By(rows, 0);  // descending: equal texts still in their order
-    QCOMPARE(Column(rows, 1), QStringList({"1", "2", "4", "3"}));
-    for (int row = 0; row < rows.GetRowCount(); ++row)
-      QCOMPARE(rows.GetItemData(row), row);
-  }
+TEST(RowSort, EqualTextsKeepTheirOrder) {
+  ReportRows rows = MakeRows(
+      {{"sub", "1", ""}, {"Sub", "2", ""}, {"a", "3", ""}, {"SUB", "4", ""}});
+  Sorter sorter;
+  sorter.By(rows, 0);
+  EXPECT_EQ(Column(rows, 1), Texts({"3", "1", "2", "4"}));
+  sorter.By(rows, 0);  // descending: equal texts still in their order
+  EXPECT_EQ(Column(rows, 1), Texts({"1", "2", "4", "3"}));
+  for (int row = 0; row < rows.GetRowCount(); ++row)
+    EXPECT_EQ(rows.GetItemData(row), row);
+}
 
-  void directionsFlipAndResetOthers() {
-    ReportRows rows = MakeRows({{"b", "1", ""}, {"a", "2", ""}});
-    Sorter sorter;
-    sorter.By(rows, 1);
-    sorter.By(rows, 0);  // the scan's two sorts
-    QCOMPARE(sorter.sort[0].nDirection, 1);
-    QCOMPARE(sorter.sort[1].nDirection, 0);
-    sorter.By(rows, 0);  // next click on the same column: descending
-    QCOMPARE(Column(rows, 0), QStringList({"b", "a"}));
-    sorter.By(rows, 2);
-    QCOMPARE(sorter.sort[0].nDirection, 0);
-    QCOMPARE(sorter.sort[2].nDirection, 1);
-    sorter.By(rows, 7);  // no such column: nothing happens
-    QCOMPARE(sorter.sort[2].nDirection, 1);
-  }
+TEST(RowSort, DirectionsFlipAndResetOthers) {
+  ReportRows rows = MakeRows({{"b", "1", ""}, {"a", "2", ""}});
+  Sorter sorter;
+  sorter.By(rows, 1);
+  sorter.By(rows, 0);  // the scan's two sorts
+  EXPECT_EQ(sorter.sort[0].nDirection, 1);
+  EXPECT_EQ(sorter.sort[1].nDirection, 0);
+  sorter.By(rows, 0);  // next click on the same column: descending
+  EXPECT_EQ(Column(rows, 0), Texts({"b", "a"}));
+  sorter.By(rows, 2);
+  EXPECT_EQ(sorter.sort[0].nDirection, 0);
+  EXPECT_EQ(sorter.sort[2].nDirection, 1);
+  sorter.By(rows, 7);  // no such column: nothing happens
+  EXPECT_EQ(sorter.sort[2].nDirection, 1);
+}
 
-  void cachedTablesAgreeWithDirectReading() {
-    ReportRows rows = MakeRows(
-        {{"b", "-5", "03.03.2003"}, {"A", "7", ""}, {"a", "x", "2001-01-01"}});
-    const int32_t kinds[] = {SORT_TEXT, SORT_NUMBER, SORT_DATE};
-    for (int column : {0, 1, 2}) {
-      SortState state{1, kinds[column]};
-      SortContext cached = MakeSortContext(rows, column, state);
-      SortContext direct{&rows, column, &state, {}, {}};
-      for (int a = 0; a < 3; ++a) {
-        for (int b = 0; b < 3; ++b) {
-          QCOMPARE(CompareRows(a, b, reinterpret_cast<intptr_t>(&cached)),
-                   CompareRows(a, b, reinterpret_cast<intptr_t>(&direct)));
-        }
+TEST(RowSort, CachedTablesAgreeWithDirectReading) {
+  ReportRows rows = MakeRows(
+      {{"b", "-5", "03.03.2003"}, {"A", "7", ""}, {"a", "x", "2001-01-01"}});
+  const int32_t kinds[] = {SORT_TEXT, SORT_NUMBER, SORT_DATE};
+  for (int column : {0, 1, 2}) {
+    SortState state{1, kinds[column]};
+    SortContext cached = MakeSortContext(rows, column, state);
+    SortContext direct{&rows, column, &state, {}, {}};
+    for (int a = 0; a < 3; ++a) {
+      for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(CompareRows(a, b, reinterpret_cast<intptr_t>(&cached)),
+                  CompareRows(a, b, reinterpret_cast<intptr_t>(&direct)));
       }
     }
   }
+}
 
-  void checkFlagsCountAsThePlatformReadsThem() {
-    ReportRows rows = MakeRows({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}});
-    QCOMPARE(rows.CountChecked(3), 3);  // never set reads as checked
-    rows.SetCheck(1, false);
-    QCOMPARE(rows.CountChecked(3), 2);
-    QCOMPARE(rows.CountChecked(1), 1);
-    rows.SetCheck(1, false);  // setting the same flag twice counts once
-    QCOMPARE(rows.CountChecked(3), 2);
-    rows.SetAllChecks(false);
-    QCOMPARE(rows.CountChecked(3), 0);
-    rows.SetCheck(2, true);
-    QCOMPARE(rows.CountChecked(3), 1);
-    QVERIFY(rows.GetCheck(-1));  // no row: reads as never set
-    QVERIFY(!rows.SetCheck(3, true));
-    rows.DeleteAllRows();
-    QCOMPARE(rows.CountChecked(0), 0);
+// The precomputed-key sort must give exactly the order of a stable sort by
+// the comparison callback, for every kind and direction, also with long
+// texts that agree in their first eight bytes and with many ties.
+TEST(RowSort, KeyedSortMatchesTheComparisonCallback) {
+  std::mt19937 random(7);
+  const char* pieces[] = {"",           "a",          "A", "b", "_",
+                          "\xC0",       "\xE0",       "9", "-", ".",
+                          "Longprefix", "LONGPREFIX", " "};
+  auto cell = [&] {
+    std::string text;
+    for (int i = random() % 4; i > 0; --i) text += pieces[random() % 13];
+    if (random() % 3 == 0) text = std::to_string(int(random() % 40) - 10);
+    if (random() % 4 == 0) {
+      text = std::to_string(1 + random() % 28) + "." +
+             std::to_string(1 + random() % 12) + ".20" +
+             std::to_string(10 + random() % 3);
+    }
+    return text;
+  };
+  ReportRows rows;
+  rows.InsertColumn(0, {"", 0, 10});
+  for (int row = 0; row < 400; ++row) {
+    rows.InsertRow(row, cell().c_str());
+    rows.SetItemData(row, row);
   }
-};
+  std::vector<std::string_view> cells;
+  for (int row = 0; row < rows.GetRowCount(); ++row)
+    cells.push_back(rows.GetCellText(row, 0));
+  for (int32_t kind : {SORT_TEXT, SORT_NUMBER, SORT_DATE}) {
+    for (int32_t direction : {0, 1}) {
+      SortState state{direction, kind};
+      SortContext context{&rows, 0, &state, {}, {}};
+      ReportRows reference = rows;
+      reference.SortItems(&CompareRows, reinterpret_cast<intptr_t>(&context));
+      EXPECT_EQ(SortOrder(cells, kind, direction), reference.LastSortOrder())
+          << "kind " << kind << " direction " << direction;
+    }
+  }
+}
 
-QTEST_APPLESS_MAIN(RowSortTest)
-#include "RowSort_test.moc"
+TEST(RowSort, CheckFlagsCountAsThePlatformReadsThem) {
+  ReportRows rows = MakeRows({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}});
+  EXPECT_EQ(rows.CountChecked(3), 3);  // never set reads as checked
+  rows.SetCheck(1, false);
+  EXPECT_EQ(rows.CountChecked(3), 2);
+  EXPECT_EQ(rows.CountChecked(1), 1);
+  rows.SetCheck(1, false);  // setting the same flag twice counts once
+  EXPECT_EQ(rows.CountChecked(3), 2);
+  rows.SetAllChecks(false);
+  EXPECT_EQ(rows.CountChecked(3), 0);
+  rows.SetCheck(2, true);
+  EXPECT_EQ(rows.CountChecked(3), 1);
+  EXPECT_TRUE(rows.GetCheck(-1));  // no row: reads as never set
+  EXPECT_FALSE(rows.SetCheck(3, true));
+  rows.DeleteAllRows();
+  EXPECT_EQ(rows.CountChecked(0), 0);
+}

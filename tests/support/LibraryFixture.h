@@ -1,7 +1,5 @@
-// A small include tree for the window's tests, built in a temporary folder:
-// crt with a top-level file and the entries alpha, beta (with beta\deep),
-// api with Net and zeta, mfc with Grid, lib, _private and root files. File
-// sizes and dates differ so that every sort kind shows its order.
+// The shared small include tree (tests/support/LibraryLayout.h), built in a
+// temporary folder for the window's tests.
 #pragma once
 
 #include <QByteArray>
@@ -12,32 +10,16 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include "tests/support/LibraryLayout.h"
+
 class LibraryFixture {
  public:
   LibraryFixture() {
-    Write("StdTarn.h",
-          "#include \"crt\\alpha\\a.h\"\r\n"
-          "#include \"crt\\beta\\Beta.h\"\r\n"
-          "#include <crt/alpha/B.cpp>\r\n"  // alpha again, after beta
-          "#include \"crt\\CrtTop.h\"\r\n"  // a file, not an entry
-          "#include \"api\\zeta\\z.h\"\r\n"
-          "#include \"api\\Net\\n.h\"\r\n");
-    Write("MfcTarn.h", "#include \"mfc\\Grid\\g.h\"\n");
-    Write("crt/CrtTop.h", Sized("// top\n", 9), 2021, 5, 1);
-    Write("crt/alpha/a.h", Sized("#define VERSION_A \"1.02\"\n", 100), 2020, 1,
-          2);
-    Write("crt/alpha/B.cpp", Sized("// source\n", 80), 2020, 2, 1);
-    Write("crt/beta/Beta.h", Sized("#define VERSION_BETA\r\n  \"2.5\"\n", 1000),
-          2019, 12, 31);
-    Write("crt/beta/deep/d.h", Sized("// deep\n", 20), 2022, 7, 15);
-    Write("crt/readme.txt", "not listed\n");
-    Write("api/Net/n.h", "// net\n");
-    Write("api/Net/n.cpp", "// net\n");
-    Write("api/zeta/z.h", "// zeta\n");
-    Write("mfc/Grid/g.h", "// grid\n");
-    Write("lib/t.lib", QByteArray("\0\x01lib", 5));
-    Write("_private/p.h", "// private\n");
-    Write("root.h", "// root\n");
+    for (const LibraryFile& file : LibraryLayout()) {
+      Write(QString::fromUtf8(file.path),
+            QByteArray::fromStdString(file.content), file.year, file.month,
+            file.day);
+    }
   }
 
   QString Path() const { return m_dir.path(); }
@@ -60,12 +42,5 @@ class LibraryFixture {
   }
 
  private:
-  // `text` padded with spaces to exactly `size` bytes (cut when longer).
-  static QByteArray Sized(const char* text, int size) {
-    QByteArray bytes(text);
-    bytes.resize(size, ' ');
-    return bytes;
-  }
-
   QTemporaryDir m_dir;
 };

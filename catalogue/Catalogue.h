@@ -1,0 +1,112 @@
+// One scan of the library as the file list shows it: the columns, the rows
+// built from the walk (Entry, File, Version, Writed, Size), their check
+// flags and their order, without any toolkit. The window and the command
+// line both build their lists from here, so they show the same rows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue/Category.h"
+#include "catalogue/ReportRows.h"
+#include "catalogue/RowSort.h"
+#include "walk/FileListing.h"
+
+// The list's columns, by index.
+enum FileColumnIndex {
+  COLUMN_ENTRY = 0,
+  COLUMN_FILE = 1,
+  COLUMN_VERSION = 2,
+  COLUMN_WRITED = 3,
+  COLUMN_MARK = 4,  // "=": always empty
+  COLUMN_SIZE = 5,
+  FILE_COLUMN_COUNT = 6,
+};
+
+struct FileColumn {
+  const char* title;
+  int align;     // ReportAlign
+  int width;     // pixels
+  int32_t kind;  // SortKind
+};
+
+inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
+    {"Entry", REPORT_ALIGN_LEFT, 300, SORT_TEXT},
+    {"File", REPORT_ALIGN_LEFT, 260, SORT_TEXT},
+    {"Version", REPORT_ALIGN_LEFT, 90, SORT_DATE},
+    {"Writed", REPORT_ALIGN_LEFT, 90, SORT_DATE},
+    {"=", REPORT_ALIGN_LEFT, 30, SORT_DATE},
+    {"Size", REPORT_ALIGN_RIGHT, 80, SORT_NUMBER},
+};
+
+// What to scan: the include folder (operating-system path, used as the bytes
+// it is) and the two selections as the selectors hold them.
+struct CatalogueQuery {
+  std::string includeDir;
+  int category = START_CATEGORY;
+  int entry = 0;          // entry item index; -1 when none is selected
+  std::string entryText;  // that item's text
+};
+
+// The cells of one row, 8-bit library text; the "=" column has none.
+struct FileRow {
+  std::string entry;
+  std::string file;
+  std::string version;
+  std::string writed;
+  std::string size;
+};
+
+// One scan's rows in the walk's order, and what could not be read.
+struct CatalogueScan {
+  std::vector<FileRow> rows;
+  std::vector<ReadProblem> problems;
+  bool cancelled = false;
+};
+
+// The row the list shows for one listed file.
+FileRow MakeFileRow(ListedFile&& file);
+
+// Walks the include folder for `query`. Pure: touches no list, so it may run
+// on any thread; `control` (may be null) can stop it early.
+CatalogueScan ScanCatalogue(const CatalogueQuery& query,
+                            ListingControl* control = nullptr);
+
+// Appends `row` to `rows` as the list holds it: six cells, item data equal to
+// its position, flag not yet set. Returns its position.
+int AppendFileRow(ReportRows& rows, FileRow&& row);
+
+// The file list's model: columns, rows with flags, and the sort directions.
+class Catalogue {
+ public:
+  Catalogue();
+
+  // Replaces the rows by `scan`'s, then does what every scan ends with:
+  // every row checked, sorted by File and then by Entry (so the rows come
+  // grouped by Entry, by File within an entry), directions set accordingly.
+  void ShowScan(CatalogueScan&& scan);
+
+  const ReportRows& Rows() const { return m_rows; }
+  int RowCount() const { return m_rows.GetRowCount(); }
+  // The problems of the last scan.
+  const std::vector<ReadProblem>& Problems() const { return m_problems; }
+
+  bool IsChecked(int row) const { return m_rows.GetCheck(row); }
+  void SetChecked(int row, bool checked) { m_rows.SetCheck(row, checked); }
+  void SetAllChecked(bool checked) { m_rows.SetAllChecks(checked); }
+  int CheckedCount() const { return m_rows.CountChecked(RowCount()); }
+
+  // Sorts by `column` with the direction rules of SortRowsByColumn.
+  void SortByColumn(int column);
+  // The direction and kind of `column`'s sort (SORT_STATE_COUNT of them).
+  const SortState* SortStates() const { return m_sort; }
+
+ private:
+  ReportRows m_rows;
+  SortState m_sort[SORT_STATE_COUNT] = {};
+  std::vector<ReadProblem> m_problems;
+};
+
+// The rows of `query` in the window's final order after a scan.
+Catalogue ListCatalogue(const CatalogueQuery& query);

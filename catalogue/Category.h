@@ -1,0 +1,38 @@
+// The library's categories: the first-level folders of the include
+// directory, the master header that names each one's entries, and which entry
+// the entry selector preselects. The indexes are the category selector's item
+// positions and carry their meaning through the whole program.
+#pragma once
+
+#include <string_view>
+
+#include "walk/ScanState.h"
+
+// Category indexes besides CATEGORY_ALL (0) and CATEGORY_ROOT (1).
+inline constexpr int CATEGORY_CRT = 2;
+inline constexpr int CATEGORY_API = 3;
+inline constexpr int CATEGORY_MFC = 4;
+inline constexpr int CATEGORY_LIB = 5;
+inline constexpr int CATEGORY_COUNT = 6;
+// The category a window or a listing starts with when none is chosen.
+inline constexpr int START_CATEGORY = CATEGORY_CRT;
+
+struct Category {
+  const char* name;          // the selector's text: "<all>", "crt", ...
+  const char* path;          // folder with separator ("crt\"); null for none
+  const char* masterHeader;  // "\StdTarn.h"; null when no header names entries
+  int preselectedEntry;      // entry item chosen after a refill
+};
+
+// One row per index, in the category selector's order.
+inline constexpr Category CATEGORIES[CATEGORY_COUNT] = {
+    {"<all>", nullptr, nullptr, 0},
+    {"<root>", nullptr, nullptr, 0},
+    {"crt", "crt\\", "\\StdTarn.h", 0},
+    {"api", "api\\", "\\StdTarn.h", 1},
+    {"mfc", "mfc\\", "\\MfcTarn.h", 0},
+    {"lib", nullptr, nullptr, 0},
+};
+
+// The index whose name is exactly `name`; -1 for any other text.
+int FindCategory(std::string_view name);

@@ -1,0 +1,186 @@
+// The three listing formats, each written a piece at a time.
+#include "catalogue/ListingWriter.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/Utf8Bytes.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr const char* kTitles[] = {"Entry", "File", "Version", "Writed",
+                                   "Size"};
+
+template <typename Visit>
+void ForEachCell(const ListingRow& row, Visit visit) {
+  const std::string_view cells[] = {row.entry, row.file, row.version,
+                                    row.writed, row.size};
+  for (int i = 0; i < 5; ++i) visit(i, cells[i]);
+}
+
+// The cell as the window shows it; `storage` holds a converted text.
+std::string_view Shown(std::string_view cell, std::string& storage) {
+  if (IsValidUtf8(cell)) return cell;  // the usual case: no copy
+  storage = Cp1251ToUtf8(cell);
+  return storage;
+}
+
+void AppendTsvCell(std::string& out, std::string_view cell) {
+  std::string storage;
+  for (char ch : Shown(cell, storage)) {
+    switch (ch) {
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += ch;
+    }
+  }
+}
+
+void AppendCsvCell(std::string& out, std::string_view cell) {
+  std::string storage;
+  const std::string_view shown = Shown(cell, storage);
+  if (shown.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += shown;
+    return;
+  }
+  out += '"';
+  for (char ch : shown) {
+    if (ch == '"') out += '"';
+    out += ch;
+  }
+  out += '"';
+}
+
+void AppendHex(std::string& out, const char* prefix, unsigned value) {
+  static const char kDigits[] = "0123456789abcdef";
+  out += prefix;
+  out += kDigits[(value >> 4) & 0xF];
+  out += kDigits[value & 0xF];
+}
+
+// A JSON string of the raw bytes: valid UTF-8 as it is, every other byte as
+// the lone surrogate U+DC80 + byte.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (size_t at = 0; at < text.size();) {
+    const unsigned char ch = static_cast<unsigned char>(text[at]);
+    const size_t length = Utf8SequenceLength(text, at);
+    if (length == 0) {
+      AppendHex(out, "\\udc", ch);
+      ++at;
+      continue;
+    }
+    if (length > 1) {
+      out.append(text.substr(at, length));
+    } else if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch == '\r') {
+      out += "\\r";
+    } else if (ch == '\t') {
+      out += "\\t";
+    } else if (ch < 0x20) {
+      AppendHex(out, "\\u00", ch);
+    } else {
+      out += static_cast<char>(ch);
+    }
+    at += length;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+bool ParseListingFormat(std::string_view name, ListingFormat& format) {
+  if (name == "tsv") {
+    format = ListingFormat::TSV;
+  } else if (name == "csv") {
+    format = ListingFormat::CSV;
+  } else if (name == "json") {
+    format = ListingFormat::JSON;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+ListingRow ListingRowOf(const ReportRows& rows, int position) {
+  return ListingRow{rows.GetCellText(position, COLUMN_ENTRY),
+                    rows.GetCellText(position, COLUMN_FILE),
+                    rows.GetCellText(position, COLUMN_VERSION),
+                    rows.GetCellText(position, COLUMN_WRITED),
+                    rows.GetCellText(position, COLUMN_SIZE)};
+}
+
+void ListingWriter::AppendHeader(std::string& out) {
+  if (m_format == ListingFormat::JSON) {
+    out += '[';
+    return;
+  }
+  const char separator = m_format == ListingFormat::TSV ? '\t' : ',';
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) out += separator;
+    out += kTitles[i];
+  }
+  out += m_format == ListingFormat::TSV ? "\n" : "\r\n";
+}
+
+void ListingWriter::AppendRow(std::string& out, const ListingRow& row) {
+  switch (m_format) {
+    case ListingFormat::TSV:
+      ForEachCell(row, [&](int i, std::string_view cell) {
+        if (i > 0) out += '\t';
+        AppendTsvCell(out, cell);
+      });
+      out += '\n';
+      break;
+    case ListingFormat::CSV:
+      ForEachCell(row, [&](int i, std::string_view cell) {
+        if (i > 0) out += ',';
+        AppendCsvCell(out, cell);
+      });
+      out += "\r\n";
+      break;
+    case ListingFormat::JSON:
+      out += m_anyRow ? ",\n{" : "\n{";
+      ForEachCell(row, [&](int i, std::string_view cell) {
+        if (i > 0) out += ',';
+        out += '"';
+        out += kTitles[i];
+        out += "\":";
+        AppendJsonString(out, cell);
+      });
+      out += '}';
+      break;
+  }
+  m_anyRow = true;
+}
+
+void ListingWriter::AppendFooter(std::string& out) {
+  if (m_format == ListingFormat::JSON) out += m_anyRow ? "\n]\n" : "]\n";
+}
+
+std::string TsvOfRows(const ReportRows& rows,
+                      const std::vector<int>& positions) {
+  std::string text;
+  ListingWriter writer(ListingFormat::TSV);
+  writer.AppendHeader(text);
+  for (int position : positions) {
+    writer.AppendRow(text, ListingRowOf(rows, position));
+  }
+  return text;
+}
+
+std::string ShownText(std::string_view text) {
+  if (IsValidUtf8(text)) return std::string(text);
+  return Cp1251ToUtf8(text);
+}

@@ -1,0 +1,172 @@
+// The program's run: arguments, the include folder and the choice checked
+// against the catalogue, then the requested output or the window.
+#include "cli/CommandLine.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/EntryList.h"
+#include "catalogue/IncludeFolder.h"
+#include "catalogue/ListingWriter.h"
+#include "cli/Arguments.h"
+#include "cli/CheckedOutput.h"
+#include "cli/DisplayProbe.h"
+#include "cli/UsageText.h"
+#include "cli/WindowModule.h"
+
+namespace {
+
+// Output is written out in pieces of about this size.
+constexpr size_t kChunk = 64 * 1024;
+
+void Say(const std::string& text) {
+  std::fprintf(stderr, "tarnlib: %s\n", text.c_str());
+}
+
+// Everything a run needs once the arguments are known to be usable.
+struct Choice {
+  std::string includeDir;
+  int category = START_CATEGORY;
+  EntryChoice entries;
+  int entry = 0;  // item index in `entries`; -1 when none is selected
+  std::vector<ReadProblem> problems;
+};
+
+// Fills `choice` from the arguments; "" or the problem's one-line text.
+std::string Choose(const Arguments& arguments, Choice& choice) {
+  if (arguments.hasCategory) {
+    choice.category = FindCategory(arguments.category);
+    if (choice.category < 0)
+      return "unknown category '" + arguments.category + "'";
+  }
+  choice.includeDir =
+      arguments.hasIncludeDir ? arguments.includeDir : FindSampleLibrary();
+  if (!arguments.hasIncludeDir && choice.includeDir.empty())
+    return "cannot find the bundled sample library";
+  const FolderCheck check = CheckIncludeFolder(choice.includeDir);
+  if (check.fault != FolderFault::NONE) return check.message;
+  choice.entries =
+      ListEntries(choice.includeDir, choice.category, &choice.problems);
+  choice.entry = choice.entries.selected;
+  if (arguments.hasEntry) {
+    choice.entry = FindEntry(choice.entries, arguments.entry);
+    if (choice.entry < 0) {
+      return "unknown entry '" + arguments.entry + "' in category '" +
+             CATEGORIES[choice.category].name + "'";
+    }
+  }
+  return std::string();
+}
+
+const std::string& SelectedEntry(const Choice& choice) {
+  static const std::string kNone;
+  const auto& items = choice.entries.items;
+  return choice.entry >= 0 && choice.entry < static_cast<int>(items.size())
+             ? items[choice.entry]
+             : kNone;
+}
+
+// Reports each unreadable path once; returns how many there were.
+size_t ReportProblems(const std::vector<ReadProblem>& problems) {
+  std::set<std::string> reported;
+  for (const ReadProblem& problem : problems) {
+    if (!reported.insert(problem.path).second) continue;
+    std::fprintf(stderr, "tarnlib: cannot read %s: %s\n", problem.path.c_str(),
+                 std::strerror(problem.error));
+  }
+  return reported.size();
+}
+
+void WriteEntries(const Choice& choice, CheckedOutput& out) {
+  std::string text;
+  for (const std::string& item : choice.entries.items) {
+    text += ShownText(item);
+    text += '\n';
+    if (text.size() >= kChunk) {
+      out.Write(text);
+      text.clear();
+    }
+  }
+  out.Write(text);
+}
+
+// The listing of the chosen rows; their scan's problems join `problems`.
+void WriteListing(const Choice& choice, ListingFormat format,
+                  std::vector<ReadProblem>& problems, CheckedOutput& out) {
+  CatalogueQuery query;
+  query.includeDir = choice.includeDir;
+  query.category = choice.category;
+  query.entry = choice.entry;
+  query.entryText = SelectedEntry(choice);
+  const Catalogue catalogue = ListCatalogue(query);
+  problems.insert(problems.end(), catalogue.Problems().begin(),
+                  catalogue.Problems().end());
+  ListingWriter writer(format);
+  std::string text;
+  writer.AppendHeader(text);
+  for (int row = 0; row < catalogue.RowCount() && out.Error() == 0; ++row) {
+    writer.AppendRow(text, ListingRowOf(catalogue.Rows(), row));
+    if (text.size() >= kChunk) {
+      out.Write(text);
+      text.clear();
+    }
+  }
+  writer.AppendFooter(text);
+  out.Write(text);
+}
+
+// A usage error: the line on standard error and, for a window run on a
+// usable display, in a message box as well.
+int Refuse(const std::string& problem, bool showInWindow) {
+  Say(problem);
+  std::string ignored;
+  if (showInWindow) ShowWindowProblem(problem, ignored);
+  return EXIT_USAGE;
+}
+
+int RunWindow(const Choice& choice, const Arguments& arguments) {
+  WindowStart start;
+  start.includeDir = choice.includeDir;
+  start.category = choice.category;
+  if (arguments.hasEntry) start.entry = SelectedEntry(choice).c_str();
+  std::string error;
+  const int status = RunWindowModule(start, error);
+  if (status >= 0) return status;
+  Say("cannot load the window: " + error);
+  return EXIT_USAGE;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  const bool outputOpen = GuardStandardStreams();
+  Arguments arguments;
+  const std::string wrong = ParseArguments(argc, argv, arguments);
+  if (!wrong.empty()) return Refuse(wrong, false);
+  CheckedOutput out(1, !outputOpen);
+  if (arguments.mode == RunMode::Help || arguments.mode == RunMode::Version) {
+    out.Write(arguments.mode == RunMode::Help ? HelpText() : VersionText());
+    return FinishOutput(out, 0);
+  }
+  DisplayCheck display;
+  if (arguments.mode == RunMode::Window) display = CheckDisplay();
+  Choice choice;
+  const std::string problem = Choose(arguments, choice);
+  if (!problem.empty()) return Refuse(problem, display.usable);
+  if (display.usable) return RunWindow(choice, arguments);
+  if (arguments.mode == RunMode::Window)
+    Say(display.note + "; printing the file list instead");
+  std::vector<ReadProblem> problems = choice.problems;
+  if (arguments.mode == RunMode::Entries) {
+    WriteEntries(choice, out);
+  } else {
+    WriteListing(choice, arguments.format, problems, out);
+  }
+  const bool unreadable = ReportProblems(problems) > 0;
+  return FinishOutput(out,
+                      arguments.strict && unreadable ? EXIT_UNREADABLE : 0);
+}

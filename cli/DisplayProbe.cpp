@@ -1,0 +1,153 @@
+// Finding out whether an X server or a Wayland compositor answers, with one
+// connect() to its socket.
+#include "cli/DisplayProbe.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <stddef.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// A remote X server gets this long to accept the connection.
+constexpr int kTcpTimeoutMs = 2000;
+
+// Connects a fresh socket of `family` to `address`, waiting at most
+// `timeoutMs` for a connection in progress; true when it was accepted.
+bool TryConnect(int family, const sockaddr* address, socklen_t length,
+                int timeoutMs) {
+  const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  bool connected = connect(fd, address, length) == 0;
+  if (!connected && errno == EINPROGRESS) {
+    pollfd waiting{fd, POLLOUT, 0};
+    int error = 0;
+    socklen_t size = sizeof error;
+    connected = poll(&waiting, 1, timeoutMs) == 1 &&
+                getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+                error == 0;
+  }
+  close(fd);
+  return connected;
+}
+
+// A Unix socket at `path`; `abstract` uses the abstract name space (a
+// leading NUL), where X servers on Linux also listen.
+bool ConnectUnix(const std::string& path, bool abstract) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const size_t offset = abstract ? 1 : 0;
+  if (path.size() + offset >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path + offset, path.data(), path.size());
+  const socklen_t length =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                             path.size() + (abstract ? 0 : 1));
+  return TryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
+                    length, kTcpTimeoutMs);
+}
+
+bool ConnectTcp(const std::string& host, int port) {
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  const std::string service = std::to_string(port);
+  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0)
+    return false;
+  bool connected = false;
+  for (addrinfo* item = found; item && !connected; item = item->ai_next) {
+    connected = TryConnect(item->ai_family, item->ai_addr, item->ai_addrlen,
+                           kTcpTimeoutMs);
+  }
+  freeaddrinfo(found);
+  return connected;
+}
+
+bool XServerAnswers(const char* name) {
+  XDisplayAddress address;
+  if (!ParseXDisplay(name, address)) return false;
+  if (!address.host.empty())
+    return ConnectTcp(address.host, 6000 + address.number);
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(address.number);
+  return ConnectUnix(path, true) || ConnectUnix(path, false);
+}
+
+// WAYLAND_DISPLAY is a socket name in XDG_RUNTIME_DIR, or an absolute path.
+bool CompositorAnswers(const char* name) {
+  if (name[0] == '/') return ConnectUnix(name, false);
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  return ConnectUnix(std::string(runtime) + "/" + name, false);
+}
+
+bool IsSet(const char* value) { return value && *value; }
+
+std::string CannotOpen(const char* name) {
+  return std::string("cannot open display '") + name + "'";
+}
+
+}  // namespace
+
+bool ParseXDisplay(const char* name, XDisplayAddress& address) {
+  if (!name) return false;
+  std::string_view text(name);
+  const size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos) return false;
+  std::string_view host = text.substr(0, colon);
+  const size_t slash = host.find('/');
+  std::string_view protocol;
+  if (slash != std::string_view::npos) {
+    protocol = host.substr(0, slash);
+    host = host.substr(slash + 1);
+  }
+  std::string_view number = text.substr(colon + 1);
+  number = number.substr(0, number.find('.'));  // the screen does not matter
+  if (number.empty() || number.size() > 5) return false;
+  int value = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  address.number = value;
+  const bool local = host.empty() || host == "unix" || protocol == "unix";
+  address.host = local ? std::string() : std::string(host);
+  return true;
+}
+
+DisplayCheck CheckDisplay() {
+  // Qt tries the platforms of a ";"-separated list in turn (options follow
+  // a name after ":"); offscreen and minimal always start, invisibly.
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  std::string_view list = IsSet(chosen) ? chosen : "xcb;wayland";
+  const char* x = std::getenv("DISPLAY");
+  const char* compositor = std::getenv("WAYLAND_DISPLAY");
+  std::string failed;  // the first display named that did not answer
+  DisplayCheck check;
+  while (!list.empty()) {
+    std::string_view name = list.substr(0, list.find(';'));
+    list.remove_prefix(std::min(list.size(), name.size() + 1));
+    name = name.substr(0, name.find(':'));
+    if (name == "offscreen" || name == "minimal") break;
+    const bool isX = name == "xcb";
+    const bool isWayland = name.rfind("wayland", 0) == 0;
+    if (!isX && !isWayland) {
+      check.usable = !name.empty();  // a platform of its own, chosen by name
+      if (check.usable) return check;
+      continue;
+    }
+    const char* display = isX ? x : compositor;
+    if (!IsSet(display)) continue;
+    check.usable = isX ? XServerAnswers(display) : CompositorAnswers(display);
+    if (check.usable) return check;
+    if (failed.empty()) failed = display;
+  }
+  check.note = failed.empty() ? "no display" : CannotOpen(failed.c_str());
+  return check;
+}

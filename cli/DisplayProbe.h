@@ -1,0 +1,31 @@
+// Whether a window can be shown, found out before any toolkit is loaded:
+// Qt would abort the whole process on a display it cannot open. The test
+// is a plain connect() to the X server's or the Wayland compositor's
+// socket; nothing is sent over it.
+#pragma once
+
+#include <string>
+
+// Where an X11 display name such as ":0", ":1.0", "unix:2" or "host:3"
+// points: a local server (empty host, or "unix") or a TCP server.
+struct XDisplayAddress {
+  std::string host;  // empty for a local server
+  int number = 0;
+};
+
+// Reads an X display name "[protocol/][host]:number[.screen]". False for a
+// null, empty or malformed name.
+bool ParseXDisplay(const char* name, XDisplayAddress& address);
+
+struct DisplayCheck {
+  bool usable = false;
+  // When not usable: "no display" or "cannot open display '<name>'".
+  std::string note;
+};
+
+// Looks at QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR,
+// trying the platforms in Qt's order (a chosen list such as "wayland;xcb",
+// else xcb, then wayland): xcb and wayland are usable when their server
+// answers; offscreen and minimal end the search without a display (they
+// draw nowhere a user could see); any other platform named is trusted.
+DisplayCheck CheckDisplay();

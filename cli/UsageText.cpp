@@ -1,0 +1,49 @@
+// The texts of --help and --version. The product name and version number
+// come from the build (the same values the window's version block shows).
+#include "cli/UsageText.h"
+
+#ifndef TARN_PRODUCT_NAME
+#error "TARN_PRODUCT_NAME is set by the build"
+#endif
+#ifndef TARN_VERSION
+#error "TARN_VERSION is set by the build"
+#endif
+
+std::string HelpText() {
+  return "Usage: tarnlib [options] [INCLUDE_DIR]\n"
+         "Lists the files of the Tarn Library below INCLUDE_DIR with their "
+         "versions, dates and sizes.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help      Displays help on commandline options.\n"
+         "  -v, --version   Displays version information.\n"
+         "  --list          Print the file list instead of opening the "
+         "window.\n"
+         "  --entries       Print the entry selector's items.\n"
+         "  --category <C>  Category: <all>, <root>, crt, api, mfc or lib "
+         "(default crt).\n"
+         "  --entry <E>     Entry, as the entry selector shows it (default: "
+         "the\n"
+         "                  preselected one).\n"
+         "  --format <F>    Listing format: tsv (default), csv or json.\n"
+         "  --strict        Exit with status 4 when a folder or file of the "
+         "tree\n"
+         "                  could not be read (the listing is still "
+         "printed).\n"
+         "\n"
+         "Arguments:\n"
+         "  INCLUDE_DIR     The library's include directory (default: the "
+         "sample\n"
+         "                  library).\n"
+         "\n"
+         "Exit status: 0 success, 2 wrong arguments or unusable folder, 3 the\n"
+         "output could not be written, 4 with --strict: something could not "
+         "be read.\n"
+         "Without a reachable display the window's run prints the file list "
+         "instead.\n";
+}
+
+std::string VersionText() {
+  return std::string("tarnlib (") + TARN_PRODUCT_NAME + ") " + TARN_VERSION +
+         "\n";
+}

@@ -1,0 +1,81 @@
+// Finding and loading the window module, and calling its two entry points.
+#include "cli/WindowModule.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <vector>
+
+#ifndef TARN_WINDOW_MODULE_FILE
+#error "TARN_WINDOW_MODULE_FILE is set by the build"
+#endif
+#ifndef TARN_WINDOW_MODULE_FROM_BIN
+#error "TARN_WINDOW_MODULE_FROM_BIN is set by the build"
+#endif
+
+namespace {
+
+// The module's entry points (app/WindowModule.cpp). The two sides share no
+// header, since neither layer may include the other: these plain C
+// signatures are the whole contract.
+using RunWindowFunction = int (*)(const char* includeDir, int category,
+                                  const char* entry);
+using ShowProblemFunction = int (*)(const char* message);
+
+// The module's path: beside the program when a build put it there, else
+// where an installation puts it; empty when the program's folder is unknown.
+std::string ModulePath() {
+  const std::string folder = ProgramFolder();
+  if (folder.empty()) return std::string();
+  const std::string beside = folder + "/" TARN_WINDOW_MODULE_FILE;
+  if (access(beside.c_str(), F_OK) == 0) return beside;
+  return folder + "/" TARN_WINDOW_MODULE_FROM_BIN "/" TARN_WINDOW_MODULE_FILE;
+}
+
+// The address of `symbol` in the loaded module; null with `error` set when
+// the module or the symbol cannot be loaded. The module stays loaded until
+// the process ends.
+void* LoadEntryPoint(const char* symbol, std::string& error) {
+  const std::string path = ModulePath();
+  if (path.empty()) {
+    error = "cannot find the program's own folder in /proc/self/exe";
+    return nullptr;
+  }
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = module ? dlsym(module, symbol) : nullptr;
+  if (!entry) {
+    const char* text = dlerror();
+    error = text ? text : "cannot load " + path;
+  }
+  return entry;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t length =
+        readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return std::string();
+    if (static_cast<size_t>(length) < buffer.size()) {
+      std::string path(buffer.data(), static_cast<size_t>(length));
+      const size_t slash = path.rfind('/');
+      return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    }
+    buffer.resize(buffer.size() * 2);  // the path may have been cut
+  }
+}
+
+int RunWindowModule(const WindowStart& start, std::string& error) {
+  void* entry = LoadEntryPoint("TarnRunWindow", error);
+  if (!entry) return -1;
+  return reinterpret_cast<RunWindowFunction>(entry)(
+      start.includeDir.c_str(), start.category, start.entry);
+}
+
+int ShowWindowProblem(const std::string& message, std::string& error) {
+  void* entry = LoadEntryPoint("TarnShowWindowProblem", error);
+  if (!entry) return -1;
+  return reinterpret_cast<ShowProblemFunction>(entry)(message.c_str());
+}

@@ -1,0 +1,31 @@
+// The window lives in a module of its own (tarnlib-window), loaded with
+// dlopen only when a window is to be shown, so that listing runs never load
+// the toolkit. The module is looked for beside the program file and then at
+// its installed place relative to the program's folder; both are found from
+// the program file's real path (/proc/self/exe), never from PATH or the
+// environment.
+#pragma once
+
+#include <string>
+
+// What the window starts on: the include folder (raw bytes), the category
+// index and the entry text (raw bytes; null for the category's
+// preselection).
+struct WindowStart {
+  std::string includeDir;
+  int category = 0;
+  const char* entry = nullptr;
+};
+
+// The folder of the running program file, without a trailing "/"; empty
+// when /proc/self/exe cannot be read.
+std::string ProgramFolder();
+
+// Loads the module and runs the window modally; returns the window's exit
+// status. When the module or its entry point cannot be loaded, `error`
+// receives dlerror()'s text and the result is -1.
+int RunWindowModule(const WindowStart& start, std::string& error);
+
+// Loads the module and shows `message` to the user in a message box (for a
+// window run that cannot start); -1 with `error` set as above, else 0.
+int ShowWindowProblem(const std::string& message, std::string& error);
