@@ -50,10 +50,17 @@ struct FileListing {
   bool cancelled = false;             // stopped early through ListingControl
 };
 
-// Scans `includeDir` (operating-system path, used as the bytes it is) for
-// `selection`. A folder that cannot be listed and a file whose text cannot
-// be read add a problem; such a file still gets its row, with an empty
-// version. `control` may be null.
+// Scans `includeDir` (operating-system path, used as the bytes it is: a "\"
+// in it is part of a name) for `selection`. The rows come in the walk's
+// depth-first order, each folder's items sorted by name, whatever threads
+// read the files. A folder that cannot be listed (the include directory
+// included) and a file whose text cannot be read add a problem, in walk
+// order; such a file still gets its row, with an empty version. `control`
+// may be null; when it asks to stop, the result holds the rows found so far
+// (some without their version) and `cancelled` is set. `readers` is the
+// number of threads that read files, the caller's included; 0 chooses by
+// the processors the process may use (at most two).
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
-                             ListingControl* control = nullptr);
+                             ListingControl* control = nullptr,
+                             int readers = 0);

@@ -1,0 +1,71 @@
+// Reading the versions, sizes and write times of accepted files on one or
+// more threads while the walk goes on.
+//
+// The walk hands over batches: runs of accepted files of one folder, in
+// walk order. Each batch is read by exactly one thread, which fills its
+// rows in place, so the order of the rows is the walk's order whatever
+// thread reads what. The folder's descriptor stays open until every batch
+// of that folder has been read.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "text/FileVersion.h"
+#include "walk/FileListing.h"
+
+// An open folder, closed when the last batch of it and the walk let go.
+struct OpenFolder {
+  OpenFolder(int descriptor, std::string path)
+      : fd(descriptor), nativePath(std::move(path)) {}
+  ~OpenFolder();
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+
+  int fd;
+  std::string nativePath;  // for messages
+};
+
+// Files of one folder whose rows the walk has begun: entryPath and name
+// are set; a reader fills version, size and write time.
+struct ReadBatch {
+  std::shared_ptr<const OpenFolder> folder;
+  std::vector<ListedFile> rows;
+  std::vector<ReadProblem> problems;  // in row order
+};
+
+class VersionReadQueue {
+ public:
+  // `readers` threads read in all, the caller's included: 1 reads every
+  // batch on the caller's thread as it is submitted.
+  VersionReadQueue(int readers, ListingControl* control);
+  ~VersionReadQueue();
+  VersionReadQueue(const VersionReadQueue&) = delete;
+  VersionReadQueue& operator=(const VersionReadQueue&) = delete;
+
+  // Takes a batch to read; the caller keeps it alive and leaves it alone
+  // until Finish returns. When many batches wait, the caller reads the
+  // oldest one itself, so that few folders stay open.
+  void Submit(ReadBatch* batch);
+  // Reads what is left, helping the other threads, and waits for them.
+  void Finish();
+
+ private:
+  void Work();
+  ReadBatch* TakeNext(bool wait);
+  void ReadBatchWith(FileVersionReader& reader, ReadBatch& batch);
+  bool Cancelled() const;
+
+  ListingControl* m_control;
+  FileVersionReader m_callerReader;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<ReadBatch*> m_pending;
+  bool m_closing = false;
+  std::vector<std::thread> m_workers;
+};
