@@ -115,7 +115,9 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
   FileListing all = ListLibraryFiles(tree_.Path(), {2, "crt", 1, "Sub"});
   ASSERT_EQ(all.files.size(), 5u);  // alias.h Deeper\x.RC Foo.CPP Long.h Sub.h
   EXPECT_EQ(all.files[0].name, "alias.h");
-  EXPECT_EQ(all.files[0].version, "2.5b");
+  EXPECT_EQ(all.files[0].version, "");  // its key is VERSION_ALIAS
+  EXPECT_EQ(all.files[0].size, all.files[4].size);
+  EXPECT_EQ(all.files[4].version, "2.5b");
   EXPECT_EQ(all.files[3].version, std::string(40, 'v'));
 }
 
