@@ -3,10 +3,11 @@
 // `tarnlib --list` in the benchmark scripts where that is not built, and
 // shows what the walk alone costs.
 //
-// Usage: scan_walk_tool [--category C] [--readers N] [--count] INCLUDE_DIR
+// Usage: scan_walk_tool [--category C] [--readers N] [--plain] [--count] DIR
 //   C is <all>, <root>, crt, api, mfc or lib (default crt); N the reading
-//   threads (default: chosen by the processors available); --count prints
-//   only the number of files and of files with a version.
+//   threads (default: chosen by the processors available); --plain reads
+//   file by file instead of in io_uring batches; --count prints only the
+//   number of files and of files with a version.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,14 +63,16 @@ void WriteRows(const FileListing& listing) {
 
 int main(int argc, char** argv) {
   std::string category = "crt";
-  int readers = 0;
+  ListingTuning tuning;
   bool countOnly = false;
   int at = 1;
   for (; at + 1 < argc; ++at) {
     if (std::strcmp(argv[at], "--category") == 0) {
       category = argv[++at];
     } else if (std::strcmp(argv[at], "--readers") == 0) {
-      readers = std::atoi(argv[++at]);
+      tuning.readers = std::atoi(argv[++at]);
+    } else if (std::strcmp(argv[at], "--plain") == 0) {
+      tuning.batchedReads = false;
     } else if (std::strcmp(argv[at], "--count") == 0) {
       countOnly = true;
     } else {
@@ -79,12 +82,12 @@ int main(int argc, char** argv) {
   const int index = CategoryIndex(category);
   if (at + 1 != argc || index < 0) {
     std::fprintf(stderr,
-                 "usage: %s [--category C] [--readers N] [--count] DIR\n",
+                 "usage: %s [--category C] [--readers N] [--plain] [--count] DIR\n",
                  argv[0]);
     return 2;
   }
   ListingSelection selection{index, category, 0, "<all>"};
-  FileListing listing = ListLibraryFiles(argv[at], selection, nullptr, readers);
+  FileListing listing = ListLibraryFiles(argv[at], selection, nullptr, tuning);
   for (const ReadProblem& problem : listing.problems) {
     std::fprintf(stderr, "scan_walk_tool: cannot read %s: %s\n",
                  problem.path.c_str(), std::strerror(problem.error));
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
   if (countOnly) {
     long versions = 0;
     for (const ListedFile& file : listing.files) versions += file.version.empty() ? 0 : 1;
-    std::printf("%zu files, %ld with a version\n", listing.files.size(),
+    std::printf("%zu files, %ld with a version key\n", listing.files.size(),
                 versions);
   } else {
     WriteRows(listing);

@@ -24,8 +24,6 @@
 
 namespace {
 
-// Files per batch: small enough for two readers to share a folder's files.
-constexpr size_t kBatchFiles = 32;
 // Below this depth a folder gives up its parent's descriptor while it is
 // walked and reopens it through ".." afterwards, so a deep tree does not
 // hold a descriptor per level.
@@ -45,8 +43,8 @@ int DefaultReaders() {
 class Walker {
  public:
   Walker(const ListingSelection& selection, ListingControl* control,
-         int readers)
-      : m_control(control), m_queue(readers, control) {
+         int readers, bool batched)
+      : m_control(control), m_queue(readers, batched, control) {
     m_state.ApplySelection(selection.category, selection.categoryText.c_str(),
                            selection.entry, selection.entryText.c_str());
     m_filter = std::make_unique<WalkFilter>(m_state);
@@ -116,11 +114,11 @@ void Walker::Walk(Folder& folder, int depth, bool filesAccepted,
       continue;
     }
     if (!filesAccepted) continue;
-    if (batch && batch->rows.size() >= kBatchFiles) submit();
+    if (batch && batch->rows.size() >= BATCH_FILES_MOST) submit();
     if (!batch) {
       batch = &m_batches.emplace_back();
       batch->folder = folder;
-      batch->rows.reserve(kBatchFiles);
+      batch->rows.reserve(BATCH_FILES_MOST);
     }
     ListedFile& row = batch->rows.emplace_back();
     row.entryPath = entryPath;
@@ -230,9 +228,11 @@ FileListing Walker::TakeListing() {
 
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
-                             ListingControl* control, int readers) {
+                             ListingControl* control,
+                             const ListingTuning& tuning) {
   Walker walker(selection, control,
-                readers > 0 ? readers : DefaultReaders());
+                tuning.readers > 0 ? tuning.readers : DefaultReaders(),
+                tuning.batchedReads);
   walker.Run(includeDir);
   return walker.TakeListing();
 }

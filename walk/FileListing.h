@@ -44,6 +44,17 @@ struct ListingControl {
   std::atomic<uint64_t> filesFound{0};
 };
 
+// How a scan reads the files; the defaults choose by the machine.
+struct ListingTuning {
+  // Threads that read files, the caller's included; 0: the processors the
+  // process may use, at most two.
+  int readers = 0;
+  // Each thread hands the kernel a batch of files at a time through
+  // io_uring where the build and the kernel allow it; false reads file by
+  // file with plain system calls.
+  bool batchedReads = true;
+};
+
 struct FileListing {
   std::vector<ListedFile> files;      // in walk order
   std::vector<ReadProblem> problems;  // each unreadable item once
@@ -57,10 +68,9 @@ struct FileListing {
 // included) and a file whose text cannot be read add a problem, in walk
 // order; such a file still gets its row, with an empty version. `control`
 // may be null; when it asks to stop, the result holds the rows found so far
-// (some without their version) and `cancelled` is set. `readers` is the
-// number of threads that read files, the caller's included; 0 chooses by
-// the processors the process may use (at most two).
+// (some without their version) and `cancelled` is set. `tuning` changes
+// only how fast the rows come, never which rows or in what order.
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
                              ListingControl* control = nullptr,
-                             int readers = 0);
+                             const ListingTuning& tuning = {});

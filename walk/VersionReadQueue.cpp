@@ -29,8 +29,9 @@ std::string_view StemOf(const std::string& name) {
   return std::string_view(name).substr(0, dot);
 }
 
-// Fills one row; returns 0, or the errno of what could not be read.
-int ReadFile(FileVersionReader& reader, int folderFd, ListedFile& row) {
+}  // namespace
+
+int ReadListedFile(FileVersionReader& reader, int folderFd, ListedFile& row) {
   int fd = openat(folderFd, row.name.c_str(),
                   O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   struct stat info;
@@ -57,13 +58,14 @@ int ReadFile(FileVersionReader& reader, int folderFd, ListedFile& row) {
   return error;
 }
 
-}  // namespace
-
 OpenFolder::~OpenFolder() { close(fd); }
 
-VersionReadQueue::VersionReadQueue(int readers, ListingControl* control)
-    : m_control(control) {
-  for (int i = 1; i < readers; ++i) m_workers.emplace_back(&VersionReadQueue::Work, this);
+VersionReadQueue::VersionReadQueue(int readers, bool batched,
+                                   ListingControl* control)
+    : m_control(control), m_batched(batched), m_callerReader(batched) {
+  for (int i = 1; i < readers; ++i) {
+    m_workers.emplace_back(&VersionReadQueue::Work, this);
+  }
 }
 
 VersionReadQueue::~VersionReadQueue() { Finish(); }
@@ -113,16 +115,20 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
 }
 
 void VersionReadQueue::Work() {
-  FileVersionReader reader;
+  Reader reader(m_batched);
   while (ReadBatch* batch = TakeNext(true)) ReadBatchWith(reader, *batch);
 }
 
-void VersionReadQueue::ReadBatchWith(FileVersionReader& reader,
-                                     ReadBatch& batch) {
+void VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch) {
+  if (reader.useRing && !Cancelled()) {
+    reader.ring.Read(batch, reader.plain);
+    batch.folder.reset();
+    return;
+  }
   for (ListedFile& row : batch.rows) {
     if (Cancelled()) break;
     try {
-      if (int error = ReadFile(reader, batch.folder->fd, row)) {
+      if (int error = ReadListedFile(reader.plain, batch.folder->fd, row)) {
         batch.problems.push_back(
             {batch.folder->nativePath + "/" + row.name, error});
       }

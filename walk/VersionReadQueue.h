@@ -17,7 +17,12 @@
 #include <vector>
 
 #include "text/FileVersion.h"
+#include "walk/UringReader.h"
 #include "walk/FileListing.h"
+
+// The most files in one batch: few enough that two readers share a
+// folder's files, enough that a batch is worth one io_uring submission.
+inline constexpr size_t BATCH_FILES_MOST = 32;
 
 // An open folder, closed when the last batch of it and the walk let go.
 struct OpenFolder {
@@ -39,11 +44,18 @@ struct ReadBatch {
   std::vector<ReadProblem> problems;  // in row order
 };
 
+// Fills `row` (size, write time, version) from the file of that name in
+// the folder `folderFd`, reading it file by file with `reader`: open, one
+// fstat, reads up to the version, close. Returns 0, or the errno of what
+// could not be read (the row then keeps what could be learnt).
+int ReadListedFile(FileVersionReader& reader, int folderFd, ListedFile& row);
+
 class VersionReadQueue {
  public:
   // `readers` threads read in all, the caller's included: 1 reads every
-  // batch on the caller's thread as it is submitted.
-  VersionReadQueue(int readers, ListingControl* control);
+  // batch on the caller's thread as it is submitted. With `batched`, each
+  // thread reads through its own io_uring where the kernel allows.
+  VersionReadQueue(int readers, bool batched, ListingControl* control);
   ~VersionReadQueue();
   VersionReadQueue(const VersionReadQueue&) = delete;
   VersionReadQueue& operator=(const VersionReadQueue&) = delete;
@@ -56,13 +68,21 @@ class VersionReadQueue {
   void Finish();
 
  private:
+  // What one thread reads with.
+  struct Reader {
+    explicit Reader(bool batched) : useRing(batched && ring.Start()) {}
+    FileVersionReader plain;
+    UringReader ring;
+    bool useRing;
+  };
   void Work();
   ReadBatch* TakeNext(bool wait);
-  void ReadBatchWith(FileVersionReader& reader, ReadBatch& batch);
+  void ReadBatchWith(Reader& reader, ReadBatch& batch);
   bool Cancelled() const;
 
   ListingControl* m_control;
-  FileVersionReader m_callerReader;
+  bool m_batched;
+  Reader m_callerReader;
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::deque<ReadBatch*> m_pending;

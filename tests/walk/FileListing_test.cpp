@@ -60,6 +60,9 @@ std::vector<std::string> CallbackRows(const std::string& root,
   return rows;
 }
 
+// One and two reading threads, each reading file by file or in batches.
+const ListingTuning kTunings[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+
 class FileListingTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -74,6 +77,9 @@ class FileListingTest : public testing::Test {
     }
     tree_.AddFile("crt/Sub/Sub.h", "VERSION_SUB\r\n \"2.5\\\r\nb\"");
     tree_.AddFile("crt/Sub/Long.h", "VERSION_LONG \"" + std::string(40, 'v') + "\"");
+    // Past the first read of a batch: the rest is read file by file.
+    tree_.AddFile("crt/Sub/Deeper/Big.h",
+                  std::string(100000, ' ') + "VERSION_BIG \"3\"");
     tree_.AddLink("crt/Sub/loop", "..");       // a link to a folder
     tree_.AddLink("crt/Sub/alias.h", "Sub.h");  // a link to a file
     tree_.AddLink("crt/Sub/gone.h", "missing.h");
@@ -100,11 +106,12 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
                  << selection.category << " " << selection.categoryText << " / "
                  << selection.entry << " " << selection.entryText);
     std::vector<std::string> expected = CallbackRows(tree_.Path(), selection);
-    for (int readers : {1, 2}) {
-      SCOPED_TRACE(readers);
+    for (const ListingTuning& tuning : kTunings) {
+      SCOPED_TRACE(testing::Message() << tuning.readers << " readers, "
+                                      << (tuning.batchedReads ? "batched" : "plain"));
       ListingControl control;
       FileListing listing =
-          ListLibraryFiles(tree_.Path(), selection, &control, readers);
+          ListLibraryFiles(tree_.Path(), selection, &control, tuning);
       EXPECT_EQ(RowsOf(listing), expected);
       EXPECT_TRUE(listing.problems.empty());
       EXPECT_FALSE(listing.cancelled);
@@ -113,12 +120,14 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
   }
   // The fixture really has versions and links to read.
   FileListing all = ListLibraryFiles(tree_.Path(), {2, "crt", 1, "Sub"});
-  ASSERT_EQ(all.files.size(), 5u);  // alias.h Deeper\x.RC Foo.CPP Long.h Sub.h
+  // alias.h Deeper\Big.h Deeper\x.RC Foo.CPP Long.h Sub.h
+  ASSERT_EQ(all.files.size(), 6u);
   EXPECT_EQ(all.files[0].name, "alias.h");
   EXPECT_EQ(all.files[0].version, "");  // its key is VERSION_ALIAS
-  EXPECT_EQ(all.files[0].size, all.files[4].size);
-  EXPECT_EQ(all.files[4].version, "2.5b");
-  EXPECT_EQ(all.files[3].version, std::string(40, 'v'));
+  EXPECT_EQ(all.files[0].size, all.files[5].size);
+  EXPECT_EQ(all.files[1].version, "3");
+  EXPECT_EQ(all.files[4].version, std::string(40, 'v'));
+  EXPECT_EQ(all.files[5].version, "2.5b");
 }
 
 TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
@@ -132,8 +141,12 @@ TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
   }
   const ListingSelection all{0, "<all>", 0, "<all>"};
   std::vector<std::string> expected = CallbackRows(tree_.Path(), all);
-  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, 2)), expected);
-  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, 3)), expected);
+  for (const ListingTuning& tuning : kTunings) {
+    EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, tuning)),
+              expected);
+  }
+  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, {3, true})),
+            expected);
 }
 
 TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
@@ -142,8 +155,10 @@ TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
   ASSERT_EQ(chmod(tree_.Path("crt/locked").c_str(), 0), 0);
   ASSERT_EQ(chmod(tree_.Path("crt/Sub/secret.h").c_str(), 0), 0);
   const std::string root = tree_.Path();
-  int outcome = RunUnprivileged([&root] {
-    FileListing listing = ListLibraryFiles(root, {2, "crt", 0, "<all>"});
+  for (const ListingTuning& tuning : kTunings) {
+  int outcome = RunUnprivileged([&root, &tuning] {
+    FileListing listing =
+        ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
     if (listing.problems.size() != 2) return 1;
     // In walk order: crt/locked sorts before crt/Sub.
     if (listing.problems[0].path != root + "/crt/locked" ||
@@ -162,7 +177,8 @@ TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
     }
     return 5;
   });
-  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(outcome, 0) << tuning.readers << (tuning.batchedReads ? " batched" : "");
+  }
 }
 
 TEST(FileListing, IncludeFolderIsTakenAsGiven) {
