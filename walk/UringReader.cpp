@@ -100,7 +100,41 @@ std::string_view StemOf(const std::string& name) {
 
 }  // namespace
 
-void UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
+// Submits what is queued and collects `waiting` completions into the
+// result arrays; false when the ring itself failed.
+bool UringReader::Collect(unsigned waiting) {
+  Ring& r = *m_ring;
+  int submitted = io_uring_submit_and_wait(&r.ring, waiting);
+  while (submitted == -EINTR) submitted = io_uring_submit(&r.ring);
+  if (submitted < 0) return false;
+  while (waiting > 0) {
+    io_uring_cqe* cqes[BATCH_FILES_MOST * kStepsPerFile];
+    unsigned ready = io_uring_peek_batch_cqe(&r.ring, cqes, waiting);
+    if (ready == 0) {
+      io_uring_cqe* cqe = nullptr;
+      int got = io_uring_wait_cqe(&r.ring, &cqe);
+      if (got < 0 && got != -EINTR) return false;
+      continue;
+    }
+    for (unsigned i = 0; i < ready; ++i) {
+      const uint64_t data = io_uring_cqe_get_data64(cqes[i]);
+      const unsigned slot = static_cast<unsigned>(data / kStepsPerFile);
+      const int result = cqes[i]->res;
+      switch (data % kStepsPerFile) {
+        case kOpen: r.openResult[slot] = result; break;
+        case kRead: r.readResult[slot] = result; break;
+        case kStat: r.statResult[slot] = result; break;
+        default: break;
+      }
+    }
+    io_uring_cq_advance(&r.ring, ready);
+    waiting -= ready;
+  }
+  return true;
+}
+
+bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
+  if (!m_ring) return false;
   Ring& r = *m_ring;
   const int folderFd = batch.folder->fd;
   const unsigned count = static_cast<unsigned>(batch.rows.size());
@@ -108,23 +142,11 @@ void UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
     QueueFile(&r.ring, folderFd, batch.rows[slot].name.c_str(), slot,
               r.buffers.get() + slot * kFirstChunk, &r.info[slot]);
   }
-  unsigned waiting = count * kStepsPerFile;
-  io_uring_submit(&r.ring);
-  while (waiting > 0) {
-    io_uring_cqe* cqe = nullptr;
-    int got = io_uring_wait_cqe(&r.ring, &cqe);
-    if (got == -EINTR) continue;
-    if (got < 0) break;  // cannot happen with a live ring
-    const uint64_t data = io_uring_cqe_get_data64(cqe);
-    const unsigned slot = static_cast<unsigned>(data / kStepsPerFile);
-    switch (data % kStepsPerFile) {
-      case kOpen: r.openResult[slot] = cqe->res; break;
-      case kRead: r.readResult[slot] = cqe->res; break;
-      case kStat: r.statResult[slot] = cqe->res; break;
-      default: break;
-    }
-    io_uring_cqe_seen(&r.ring, cqe);
-    --waiting;
+  if (!Collect(count * kStepsPerFile)) {
+    // Requests may still be in flight into the buffers, so the ring and its
+    // buffers are given up without being freed; the caller reads the batch.
+    static_cast<void>(m_ring.release());
+    return false;
   }
   for (unsigned slot = 0; slot < count; ++slot) {
     ListedFile& row = batch.rows[slot];
@@ -159,6 +181,7 @@ void UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
       row.version.clear();
     }
   }
+  return true;
 }
 
 #else  // without liburing
@@ -167,6 +190,6 @@ struct UringReader::Ring {};
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
 bool UringReader::Start() { return false; }
-void UringReader::Read(ReadBatch&, FileVersionReader&) {}
+bool UringReader::Read(ReadBatch&, FileVersionReader&) { return false; }
 
 #endif

@@ -24,10 +24,13 @@ class UringReader {
   // Sets up the ring; false when io_uring cannot be used here.
   bool Start();
   // Fills every row of `batch` as the file-by-file reading would; a file
-  // whose text runs on past the first chunk is finished by `plain`.
-  void Read(ReadBatch& batch, FileVersionReader& plain);
+  // whose text runs on past the first chunk is finished by `plain`. False,
+  // with the batch untouched, when the ring is not set up or has failed
+  // (it is then given up): the caller reads the batch file by file.
+  bool Read(ReadBatch& batch, FileVersionReader& plain);
 
  private:
   struct Ring;
+  bool Collect(unsigned waiting);
   std::unique_ptr<Ring> m_ring;
 };

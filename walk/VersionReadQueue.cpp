@@ -121,9 +121,11 @@ void VersionReadQueue::Work() {
 
 void VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch) {
   if (reader.useRing && !Cancelled()) {
-    reader.ring.Read(batch, reader.plain);
-    batch.folder.reset();
-    return;
+    if (reader.ring.Read(batch, reader.plain)) {
+      batch.folder.reset();
+      return;
+    }
+    reader.useRing = false;
   }
   for (ListedFile& row : batch.rows) {
     if (Cancelled()) break;
