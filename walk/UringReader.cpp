@@ -151,15 +151,17 @@ bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
   for (unsigned slot = 0; slot < count; ++slot) {
     ListedFile& row = batch.rows[slot];
     const struct statx& info = r.info[slot];
+    int error = 0;
     try {
       if (r.statResult[slot] == 0) {
         row.size = info.stx_size;
         row.lastWriteTime = FileTimeFromUnixTime(info.stx_mtime.tv_sec,
                                                  info.stx_mtime.tv_nsec);
       }
-      int error = r.openResult[slot] < 0 ? -r.openResult[slot]
-                  : r.readResult[slot] < 0 ? -r.readResult[slot]
-                                           : 0;
+      error = r.openResult[slot] < 0   ? -r.openResult[slot]
+              : r.readResult[slot] < 0 ? -r.readResult[slot]
+              : r.statResult[slot] < 0 ? -r.statResult[slot]
+                                       : 0;
       if (error == 0 && r.statResult[slot] == 0 && S_ISREG(info.stx_mode)) {
         const size_t got = static_cast<size_t>(r.readResult[slot]);
         r.scanner.Start(StemOf(row.name));
@@ -173,13 +175,10 @@ bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
           if (r.scanner.Found()) row.version = r.scanner.Value();
         }
       }
-      if (error) {
-        batch.problems.push_back(
-            {batch.folder->nativePath + "/" + row.name, error});
-      }
     } catch (const std::bad_alloc&) {
-      row.version.clear();
+      error = ENOMEM;  // for this file's value
     }
+    if (error) AddFileProblem(batch, row, error);
   }
   return true;
 }

@@ -60,6 +60,15 @@ int ReadListedFile(FileVersionReader& reader, int folderFd, ListedFile& row) {
 
 OpenFolder::~OpenFolder() { close(fd); }
 
+void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept {
+  if (error == ENOMEM) row.version.clear();
+  try {
+    batch.problems.push_back(
+        {batch.folder->nativePath + "/" + row.name, error});
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 VersionReadQueue::VersionReadQueue(int readers, bool batched,
                                    ListingControl* control)
     : m_control(control), m_batched(batched), m_callerReader(batched) {
@@ -129,16 +138,13 @@ void VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch) {
   }
   for (ListedFile& row : batch.rows) {
     if (Cancelled()) break;
+    int error = 0;
     try {
-      if (int error = ReadListedFile(reader.plain, batch.folder->fd, row)) {
-        batch.problems.push_back(
-            {batch.folder->nativePath + "/" + row.name, error});
-      }
+      error = ReadListedFile(reader.plain, batch.folder->fd, row);
     } catch (const std::bad_alloc&) {
-      // Memory ran out for this file's value or message: the row stays
-      // without a version, and the scan goes on.
-      row.version.clear();
+      error = ENOMEM;  // for this file's value
     }
+    if (error) AddFileProblem(batch, row, error);
   }
   batch.folder.reset();  // the folder may close now
 }

@@ -50,6 +50,11 @@ struct ReadBatch {
 // could not be read (the row then keeps what could be learnt).
 int ReadListedFile(FileVersionReader& reader, int folderFd, ListedFile& row);
 
+// Adds the problem of `row`'s file to `batch`. Memory running out here (or
+// for the row's value before) must not end the scan: the row then keeps no
+// version and, when even the message cannot be made, no problem either.
+void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept;
+
 class VersionReadQueue {
  public:
   // `readers` threads read in all, the caller's included: 1 reads every
