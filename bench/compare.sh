@@ -127,7 +127,13 @@ for size in "${sizes[@]}"; do
   compare all1 grep1 "$tree"
 done
 
-echo "cost per listed file, <all> (median of $runs runs):"
+# The fixed cost of a run (start-up, an empty folder) is taken off before
+# dividing by the files, so that the per-file figures compare across sizes.
+mkdir -p "$scratch/empty"
+: > "$scratch/one"
+for ((run = 0; run < runs; run++)); do seconds run_all "$scratch/empty" >> "$scratch/one"; done
+read -r fixed _ _ < <(summary "$scratch/one")
+echo "cost per listed file, <all> (median of $runs runs; fixed cost $fixed s taken off):"
 for size in "${sizes[@]}"; do
   tree=$trees/t$size
   files=$("$tools/scan_reference_tool" "$tree" | awk '{ print $1 }')
@@ -135,9 +141,13 @@ for size in "${sizes[@]}"; do
   seconds run_all "$tree" > /dev/null
   for ((run = 0; run < runs; run++)); do seconds run_all "$tree" >> "$scratch/one"; done
   read -r median _ _ < <(summary "$scratch/one")
-  awk -v m="$median" -v n="$files" -v t="t$size" \
-    'BEGIN { printf "%-8s %7d files %8.3f s %6.2f us/file\n", t, n, m, m / n * 1e6 }'
+  awk -v m="$median" -v f="$fixed" -v n="$files" -v t="t$size" \
+    'BEGIN { printf "%-8s %7d files %8.3f s %6.2f us/file\n", t, n, m, (m - f) / n * 1e6 }'
 done
+largest=${sizes[${#sizes[@]}-1]}
+peak=$(/usr/bin/time -f %M "$tarnlib" "${list_args[@]}" --category '<all>' \
+  "$trees/t$largest" 2>&1 > /dev/null | tail -1)
+echo "peak memory, <all> on t$largest: $((peak / 1024)) MB"
 if [[ $(basename "$tarnlib") == tarnlib && -d examples/include ]]; then
   echo "fixed start-up on the sample library:"
   compare all ref examples/include
