@@ -1,11 +1,19 @@
 // The file list widget and the small table model it shows.
 #include "app/ReportList.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 
 #include "app/DisplayText.h"
+#include "app/RowDelegate.h"
+#include "app/RowsTsv.h"
 
 // Shows a ReportRows: cell texts decoded for display, column titles and
 // alignments. Item data and check flags stay out of view.
@@ -34,7 +42,15 @@ class ReportModel : public QAbstractTableModel {
     if (!column) return QVariant();
     if (role == Qt::DisplayRole) return ToDisplayText(column->title);
     if (role == Qt::TextAlignmentRole) return Alignment(section);
+    if (role == Qt::ToolTipRole && !m_headerToolTip.isEmpty())
+      return m_headerToolTip;
     return QVariant();
+  }
+
+  void SetHeaderToolTip(const QString& text) {
+    m_headerToolTip = text;
+    if (columnCount(QModelIndex()) > 0)
+      emit headerDataChanged(Qt::Horizontal, 0, columnCount(QModelIndex()) - 1);
   }
 
   void BeginReset() { beginResetModel(); }
@@ -74,11 +90,15 @@ class ReportModel : public QAbstractTableModel {
   }
 
   const ReportRows& m_rows;
+  QString m_headerToolTip;
 };
 
 CReportList::CReportList(QWidget* parent)
-    : QTableView(parent), m_model(new ReportModel(m_rows, this)) {
+    : QTableView(parent),
+      m_model(new ReportModel(m_rows, this)),
+      m_delegate(new RowDelegate(this)) {
   setModel(m_model);
+  setItemDelegate(m_delegate);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);
@@ -97,7 +117,7 @@ CReportList::CReportList(QWidget* parent)
                    colours.color(QPalette::Active, QPalette::HighlightedText));
   setPalette(colours);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-          &CReportList::columnClicked);
+          &CReportList::OnSectionClicked);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit itemStateChanged(-1); });
   SetExtendedStyle(0);
@@ -121,6 +141,7 @@ int CReportList::InsertColumn(int index, const char* title, int align,
   m_rows.InsertColumn(at, column);
   if (m_updateDepth == 0) m_model->EndInsertColumn();
   setColumnWidth(at, width);
+  ShowSortIndicator();
   return at;
 }
 
@@ -203,10 +224,200 @@ void CReportList::EndUpdate() {
     setColumnWidth(column, column < kept ? m_widthsBeforeUpdate[column]
                                          : m_rows.GetColumn(column)->width);
   }
+  ShowSortIndicator();
 }
 
 void CReportList::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex cell = indexAt(event->position().toPoint());
   QTableView::mouseDoubleClickEvent(event);
   emit itemDoubleClicked(cell.isValid() ? cell.row() : -1);
+}
+
+// Sort indicator.
+
+void CReportList::SetSortIndicator(int column, bool ascending) {
+  m_sortColumn = column < 0 ? -1 : column;
+  m_sortAscending = ascending;
+  ShowSortIndicator();
+}
+
+void CReportList::ClearSortIndicator() { SetSortIndicator(-1, true); }
+
+void CReportList::ShowSortIndicator() {
+  QHeaderView* header = horizontalHeader();
+  header->setSortIndicatorShown(m_sortColumn >= 0);
+  header->setSortIndicator(
+      m_sortColumn, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CReportList::OnSectionClicked(int column) {
+  // The header has just flipped its indicator on its own; put back the one
+  // the owner set, who sorts on columnClicked and sets the new one.
+  ShowSortIndicator();
+  emit columnClicked(column);
+}
+
+// Tooltips and the empty note.
+
+void CReportList::SetListToolTip(const QString& text) {
+  m_listToolTip = text;
+  m_model->SetHeaderToolTip(text);
+}
+
+QString CReportList::ToolTipAt(const QPoint& point) const {
+  const QModelIndex cell = indexAt(point);
+  if (!cell.isValid()) return m_listToolTip;
+  if (!IsCellTextCut(cell.row(), cell.column())) return QString();
+  return cell.data(Qt::DisplayRole).toString();
+}
+
+bool CReportList::IsCellTextCut(int row, int column) const {
+  const QModelIndex cell = m_model->index(row, column);
+  if (!cell.isValid()) return false;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = visualRect(cell);
+  return m_delegate->IsTextCut(option, cell);
+}
+
+void CReportList::SetEmptyNote(const QString& text) {
+  m_emptyNote = text;
+  viewport()->update();
+}
+
+bool CReportList::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString tip = ToolTipAt(help->pos());
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, viewport(),
+                       visualRect(indexAt(help->pos())));
+  }
+  return true;
+}
+
+void CReportList::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  QPainter painter(viewport());
+  if (m_model->rowCount(QModelIndex()) == 0) {
+    DrawEmptyNote(painter);
+  } else {
+    DrawCurrentRowFrame(painter);
+  }
+}
+
+void CReportList::DrawEmptyNote(QPainter& painter) const {
+  if (m_emptyNote.isEmpty()) return;
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8),
+                   Qt::AlignCenter | Qt::TextWordWrap, m_emptyNote);
+}
+
+void CReportList::DrawCurrentRowFrame(QPainter& painter) const {
+  const QModelIndex current = currentIndex();
+  const int columns = m_model->columnCount(QModelIndex());
+  if (!hasFocus() || !current.isValid() || columns == 0) return;
+  const int last = columns - 1;
+  QRect row = visualRect(m_model->index(current.row(), 0));
+  row.setLeft(columnViewportPosition(0));
+  row.setRight(columnViewportPosition(last) + columnWidth(last) - 1);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = row;
+  const bool selected = selectionModel()->isRowSelected(current.row());
+  frame.backgroundColor =
+      palette().color(selected ? QPalette::Highlight : QPalette::Base);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+// Copying.
+
+void CReportList::SetCopyFormatter(CopyFormatter formatter) {
+  m_copyFormatter = std::move(formatter);
+}
+
+std::vector<int> CReportList::SelectedRows() const {
+  std::vector<char> highlighted(m_rows.GetRowCount(), 0);
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    for (int row = range.top(); row <= range.bottom(); ++row)
+      if (row < int(highlighted.size())) highlighted[row] = 1;
+  }
+  std::vector<int> rows;
+  for (int row = 0; row < int(highlighted.size()); ++row)
+    if (highlighted[row]) rows.push_back(row);
+  return rows;
+}
+
+QByteArray CReportList::CopyText() const {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return QByteArray();
+  return m_copyFormatter ? m_copyFormatter(rows) : RowsAsTsv(m_rows, rows);
+}
+
+void CReportList::CopySelection() {
+  const QByteArray text = CopyText();
+  if (!text.isEmpty())
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+}
+
+// Keyboard.
+
+void CReportList::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopySelection();
+    event->accept();
+    return;
+  }
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == 0;
+  if (event->key() == Qt::Key_Space && plain) {
+    // The same notification as a double click, so both toggle the flag.
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) emit itemDoubleClicked(current.row());
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+QModelIndex CReportList::moveCursor(CursorAction action,
+                                    Qt::KeyboardModifiers modifiers) {
+  const int rows = m_model->rowCount(QModelIndex());
+  if ((action != MoveHome && action != MoveEnd) || rows == 0)
+    return QTableView::moveCursor(action, modifiers);
+  // Home and End go to the first and last row, not along the current one.
+  const QModelIndex current = currentIndex();
+  const int column = current.isValid() ? current.column() : 0;
+  return m_model->index(action == MoveHome ? 0 : rows - 1, column);
+}
+
+// Context menu.
+
+void CReportList::SetRowPathResolver(RowPathResolver resolver) {
+  m_rowPath = std::move(resolver);
+}
+
+void CReportList::SetUrlOpener(UrlOpener opener) {
+  m_openUrl = opener ? std::move(opener) : UrlOpener(OpenWithDesktop);
+}
+
+QMenu* CReportList::CreateRowMenu(int row) {
+  if (!m_rowPath || row < 0 || row >= m_rows.GetRowCount()) return nullptr;
+  return CreateFileMenu(m_rowPath(row), m_openUrl, this);
+}
+
+void CReportList::contextMenuEvent(QContextMenuEvent* event) {
+  const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  const QModelIndex cell = byKeyboard ? currentIndex() : indexAt(event->pos());
+  QMenu* menu = cell.isValid() ? CreateRowMenu(cell.row()) : nullptr;
+  if (!menu) {
+    event->ignore();
+    return;
+  }
+  const QPoint at = byKeyboard
+                        ? viewport()->mapToGlobal(visualRect(cell).bottomLeft())
+                        : event->globalPos();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(at);
 }

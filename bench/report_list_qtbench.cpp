@@ -1,5 +1,6 @@
 // The file list with 100,000 rows: filling it the way a scan does, checking
-// every row the way "Select All" does, and sorting by each kind of column.
+// every row the way "Select All" does, sorting by each kind of column, and
+// copying every row the way Ctrl+C does.
 // Runs on Qt's offscreen platform; the dialog is a real one on an empty
 // include folder whose list is then filled with generated rows.
 #include <benchmark/benchmark.h>
@@ -109,6 +110,16 @@ BENCHMARK(BM_SortByColumn)
     ->Arg(3)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond);
+
+// Ctrl+C with every row highlighted: the listing text of all rows.
+void BM_CopyAllRows(benchmark::State& state) {
+  CTarnLibDlg& dialog = Dialog();
+  Fill(dialog);
+  dialog.m_lcFiles->selectAll();
+  for (auto _ : state) benchmark::DoNotOptimize(dialog.m_lcFiles->CopyText());
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_CopyAllRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
