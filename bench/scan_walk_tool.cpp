@@ -30,10 +30,17 @@ int CategoryIndex(const std::string& text) {
 void AppendCell(std::string& out, const std::string& cell) {
   for (char ch : cell) {
     switch (ch) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += ch;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += ch;
     }
   }
 }
@@ -81,9 +88,10 @@ int main(int argc, char** argv) {
   }
   const int index = CategoryIndex(category);
   if (at + 1 != argc || index < 0) {
-    std::fprintf(stderr,
-                 "usage: %s [--category C] [--readers N] [--plain] [--count] DIR\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s [--category C] [--readers N] [--plain] [--count] DIR\n",
+        argv[0]);
     return 2;
   }
   ListingSelection selection{index, category, 0, "<all>"};
@@ -94,7 +102,8 @@ int main(int argc, char** argv) {
   }
   if (countOnly) {
     long versions = 0;
-    for (const ListedFile& file : listing.files) versions += file.version.empty() ? 0 : 1;
+    for (const ListedFile& file : listing.files)
+      versions += file.version.empty() ? 0 : 1;
     std::printf("%zu files, %ld with a version key\n", listing.files.size(),
                 versions);
   } else {

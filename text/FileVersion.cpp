@@ -39,10 +39,17 @@ bool VersionScanner::Feed(const char* data, size_t size) {
   const void* nul = std::memchr(data, '\0', size);
   size_t textSize = nul ? static_cast<const char*>(nul) - data : size;
   switch (m_phase) {
-    case Phase::kSearch: SearchKey(data, textSize); break;
-    case Phase::kSpaces: SkipSpaces(data, textSize); break;
-    case Phase::kLiteral: CollectLiteral(data, textSize); break;
-    case Phase::kDone: break;
+    case Phase::kSearch:
+      SearchKey(data, textSize);
+      break;
+    case Phase::kSpaces:
+      SkipSpaces(data, textSize);
+      break;
+    case Phase::kLiteral:
+      CollectLiteral(data, textSize);
+      break;
+    case Phase::kDone:
+      break;
   }
   if (nul) Finish();
   return m_phase == Phase::kDone;
@@ -111,8 +118,8 @@ void VersionScanner::CollectLiteral(const char* data, size_t size) {
   size_t restSize = size - from;
   const void* quote = std::memchr(rest, '"', restSize);
   size_t take = quote ? static_cast<const char*>(quote) - rest + 1 : restSize;
-  const size_t room = VERSION_VALUE_LIMIT - std::min(VERSION_VALUE_LIMIT,
-                                                     m_raw.size());
+  const size_t room =
+      VERSION_VALUE_LIMIT - std::min(VERSION_VALUE_LIMIT, m_raw.size());
   if (take > room) {
     m_raw.append(rest, room);
     Conclude(true);
@@ -180,9 +187,8 @@ bool GetFileVersion(const char* path, LibString& version,
   SplitFileName(path, parts);
   int error = 0;
   int64_t size = file.GetSize();
-  if (size < 0 ||
-      !reader.Read(file.Descriptor(), parts.szName, static_cast<uint64_t>(size),
-                   error)) {
+  if (size < 0 || !reader.Read(file.Descriptor(), parts.szName,
+                               static_cast<uint64_t>(size), error)) {
     return false;
   }
   fileTitle = reader.Result().Key().c_str() + std::strlen("VERSION_");

@@ -71,16 +71,16 @@ class Walker {
   ScanState m_state;
   std::unique_ptr<WalkFilter> m_filter;
   size_t m_categoryLength = 0;
-  LibString m_categoryComponent;  // of the first-level folder being walked
-  std::string m_relative;         // library path of the folder below the root
-  std::vector<char> m_records;    // raw directory records, reused
+  LibString m_categoryComponent;    // of the first-level folder being walked
+  std::string m_relative;           // library path of the folder below the root
+  std::vector<char> m_records;      // raw directory records, reused
   std::deque<ReadBatch> m_batches;  // rows and problems in walk order
   VersionReadQueue m_queue;
 };
 
 void Walker::Run(const std::string& includeDir) {
-  int fd = open(includeDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC |
-                                        O_NONBLOCK);
+  int fd =
+      open(includeDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     AddProblem(includeDir, errno);
     return;
@@ -123,7 +123,8 @@ void Walker::Walk(Folder& folder, int depth, bool filesAccepted,
     ListedFile& row = batch->rows.emplace_back();
     row.entryPath = entryPath;
     row.name = entries.Name(i);
-    if (m_control) m_control->filesFound.fetch_add(1, std::memory_order_relaxed);
+    if (m_control)
+      m_control->filesFound.fetch_add(1, std::memory_order_relaxed);
   }
   submit();
 }

@@ -56,7 +56,8 @@ bool UringReader::Start() {
   }
   ring->ready = true;
   io_uring_probe* probe = io_uring_get_probe_ring(&ring->ring);
-  bool supported = probe && io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
+  bool supported = probe &&
+                   io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
                    io_uring_opcode_supported(probe, IORING_OP_READ) &&
                    io_uring_opcode_supported(probe, IORING_OP_CLOSE) &&
                    io_uring_opcode_supported(probe, IORING_OP_STATX);
@@ -121,10 +122,17 @@ bool UringReader::Collect(unsigned waiting) {
       const unsigned slot = static_cast<unsigned>(data / kStepsPerFile);
       const int result = cqes[i]->res;
       switch (data % kStepsPerFile) {
-        case kOpen: r.openResult[slot] = result; break;
-        case kRead: r.readResult[slot] = result; break;
-        case kStat: r.statResult[slot] = result; break;
-        default: break;
+        case kOpen:
+          r.openResult[slot] = result;
+          break;
+        case kRead:
+          r.readResult[slot] = result;
+          break;
+        case kStat:
+          r.statResult[slot] = result;
+          break;
+        default:
+          break;
       }
     }
     io_uring_cq_advance(&r.ring, ready);
@@ -155,8 +163,8 @@ bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
     try {
       if (r.statResult[slot] == 0) {
         row.size = info.stx_size;
-        row.lastWriteTime = FileTimeFromUnixTime(info.stx_mtime.tv_sec,
-                                                 info.stx_mtime.tv_nsec);
+        row.lastWriteTime =
+            FileTimeFromUnixTime(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
       }
       error = r.openResult[slot] < 0   ? -r.openResult[slot]
               : r.readResult[slot] < 0 ? -r.readResult[slot]
@@ -165,7 +173,8 @@ bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
       if (error == 0 && r.statResult[slot] == 0 && S_ISREG(info.stx_mode)) {
         const size_t got = static_cast<size_t>(r.readResult[slot]);
         r.scanner.Start(StemOf(row.name));
-        bool settled = r.scanner.Feed(r.buffers.get() + slot * kFirstChunk, got);
+        bool settled =
+            r.scanner.Feed(r.buffers.get() + slot * kFirstChunk, got);
         if (!settled && got == kFirstChunk && info.stx_size > got) {
           // The text runs on past the first chunk: read this file again,
           // on its own.

@@ -116,7 +116,8 @@ void VersionReadQueue::Finish() {
 
 ReadBatch* VersionReadQueue::TakeNext(bool wait) {
   std::unique_lock<std::mutex> lock(m_mutex);
-  if (wait) m_wake.wait(lock, [this] { return !m_pending.empty() || m_closing; });
+  if (wait)
+    m_wake.wait(lock, [this] { return !m_pending.empty() || m_closing; });
   if (m_pending.empty()) return nullptr;
   ReadBatch* batch = m_pending.front();
   m_pending.pop_front();

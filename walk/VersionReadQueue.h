@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "text/FileVersion.h"
-#include "walk/UringReader.h"
 #include "walk/FileListing.h"
+#include "walk/UringReader.h"
 
 // The most files in one batch: few enough that two readers share a
 // folder's files, enough that a batch is worth one io_uring submission.

@@ -105,8 +105,7 @@ TEST(FormatWriteDate, EndsOfTheRange) {
     const char* date;
   } cases[] = {
       {"first file time", 0, "01.01.1601"},
-      {"1 January 1601", FileTimeFromUnixTime(kSecondsTo1601, 0),
-       "01.01.1601"},
+      {"1 January 1601", FileTimeFromUnixTime(kSecondsTo1601, 0), "01.01.1601"},
       {"last day of 9999", FileTimeOfUtc(9999, 12, 31, 23, 59), "31.12.9999"},
       {"first day of 10000", FileTimeOfUtc(10000, 1, 1, 0, 0), ""},
       {"before 1601", FileTimeFromUnixTime(kSecondsTo1601 - 1, 0), ""},

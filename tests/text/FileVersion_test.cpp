@@ -11,8 +11,8 @@
 
 #include "platform/Paths.h"
 #include "string/LibString.h"
-#include "text/Literal.h"
 #include "tests/support/TempTree.h"
+#include "text/Literal.h"
 
 namespace {
 
@@ -91,11 +91,11 @@ TEST(VersionScanner, AgreesWithTheWholeTextSearchAtEveryCut) {
   const string texts[] = {
       "#define VERSION_AB \"1.02\"",
       "VERSION_A VERSION_AB\r\n \t\"x\\\r\ny\"",
-      "VERSION_ABVERSION_AB \"2\"",          // first occurrence is followed by V
+      "VERSION_ABVERSION_AB \"2\"",         // first occurrence is followed by V
       "VERSION_AB \"multi\nline\\\nvalue",  // unterminated, continued
-      "VERSION_AB\xA0\"z\x1Aq\"",             // 0x1A ends the value
-      string("VERSION_AB \"be\0fore\"", 19),   // NUL ends the text
-      "VERSION_AB \"tail\\",                   // backslash at the end
+      "VERSION_AB\xA0\"z\x1Aq\"",           // 0x1A ends the value
+      string("VERSION_AB \"be\0fore\"", 19),  // NUL ends the text
+      "VERSION_AB \"tail\\",                  // backslash at the end
       "VERSION_AB 'single'",
       "VERSIONVERSION_AB\"\"",
       "VVVERSION_AB  \"  \"",
@@ -115,14 +115,15 @@ TEST(VersionScanner, AgreesWithTheWholeTextSearchAtEveryCut) {
 
 TEST(VersionScanner, AgreesWithTheWholeTextSearchOnRandomTexts) {
   // Texts made of the pieces that matter, cut into random chunks.
-  const char* const pieces[] = {"VERSION_", "VER", "SION_", "K", "k", " ",
-                                "\r\n", "\"", "\\", "x", "1.0", "\xA0",
-                                "\x1A", "\t"};
+  const char* const pieces[] = {"VERSION_", "VER",  "SION_", "K",  "k",
+                                " ",        "\r\n", "\"",    "\\", "x",
+                                "1.0",      "\xA0", "\x1A",  "\t"};
   std::mt19937 random(7);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     int count = 1 + static_cast<int>(random() % 16);
-    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    for (int i = 0; i < count; ++i)
+      text += pieces[random() % std::size(pieces)];
     std::vector<size_t> cuts;
     for (int i = 0; i < 3; ++i) cuts.push_back(random() % (text.size() + 1));
     std::sort(cuts.begin(), cuts.end());
@@ -209,7 +210,8 @@ TEST_F(FileVersionTest, KeyOrValueCutAtAReadChunkBoundary) {
 }
 
 TEST_F(FileVersionTest, AValueRunningOnIsCutAtTheLimit) {
-  std::string text = "VERSION_RUN \"" + std::string(3 * VERSION_VALUE_LIMIT, 'v');
+  std::string text =
+      "VERSION_RUN \"" + std::string(3 * VERSION_VALUE_LIMIT, 'v');
   Lookup result = Look(Make("Run.h", text));
   EXPECT_TRUE(result.found);
   EXPECT_EQ(result.version.size(), VERSION_VALUE_LIMIT - 1);  // less the quote

@@ -24,8 +24,8 @@ namespace {
 // One row as text: "entry|name|version|time|size".
 std::string RowText(const std::string& entry, const std::string& name,
                     const std::string& version, uint64_t time, uint64_t size) {
-  return entry + "|" + name + "|" + version + "|" + std::to_string(time) +
-         "|" + std::to_string(size);
+  return entry + "|" + name + "|" + version + "|" + std::to_string(time) + "|" +
+         std::to_string(size);
 }
 
 std::vector<std::string> RowsOf(const FileListing& listing) {
@@ -66,6 +66,7 @@ const ListingTuning kTunings[] = {{1, false}, {2, false}, {1, true}, {2, true}};
 class FileListingTest : public testing::Test {
  protected:
   void SetUp() override {
+    // clang-format off
     for (const char* file :
          {"StdTarn.h", ".h", "readme.txt", ".svn/entries.h", "_private/p.h",
           "_private/deep/q.dsw", "_x/Sub/r.c", "api/Win/win.h", "api/Win/.clw",
@@ -73,14 +74,16 @@ class FileListingTest : public testing::Test {
           "crt/Sub/Deeper/x.RC", "crt/time/clock.c", "crt/alpha/notes.txt",
           "crtx/Sub/y.h", "cr/t/z.h", "lib/tools.LIB", "mfc/Frame/frame.dsp",
           "mfc/Frame/Deep/er/d.h"}) {
+      // clang-format on
       tree_.AddFile(file, std::string("#define VERSION_") + "X \"1\"\n");
     }
     tree_.AddFile("crt/Sub/Sub.h", "VERSION_SUB\r\n \"2.5\\\r\nb\"");
-    tree_.AddFile("crt/Sub/Long.h", "VERSION_LONG \"" + std::string(40, 'v') + "\"");
+    tree_.AddFile("crt/Sub/Long.h",
+                  "VERSION_LONG \"" + std::string(40, 'v') + "\"");
     // Past the first read of a batch: the rest is read file by file.
     tree_.AddFile("crt/Sub/Deeper/Big.h",
                   std::string(100000, ' ') + "VERSION_BIG \"3\"");
-    tree_.AddLink("crt/Sub/loop", "..");       // a link to a folder
+    tree_.AddLink("crt/Sub/loop", "..");        // a link to a folder
     tree_.AddLink("crt/Sub/alias.h", "Sub.h");  // a link to a file
     tree_.AddLink("crt/Sub/gone.h", "missing.h");
     ASSERT_EQ(mkfifo(tree_.Path("crt/fifo.h").c_str(), 0644), 0);
@@ -91,6 +94,7 @@ class FileListingTest : public testing::Test {
 
 TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
   const ListingSelection selections[] = {
+      // clang-format off
       {0, "<all>", 0, "<all>"},    {0, "<all>", 1, "<root>"},
       {0, "<all>", 2, "crt\\Sub"}, {0, "<all>", 3, "mfc\\Frame"},
       {0, "<all>", 4, "cr"},       {0, "<all>", 5, "_x\\Sub"},
@@ -100,6 +104,7 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
       {2, "crt", -1, "ignored"},   {3, "api", 1, "Win"},
       {4, "mfc", 0, "<all>"},      {4, "mfc", 1, "Frame"},
       {5, "lib", 0, "<all>"},      {2, "", 0, "<all>"},
+      // clang-format on
   };
   for (const ListingSelection& selection : selections) {
     SCOPED_TRACE(testing::Message()
@@ -107,8 +112,9 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
                  << selection.entry << " " << selection.entryText);
     std::vector<std::string> expected = CallbackRows(tree_.Path(), selection);
     for (const ListingTuning& tuning : kTunings) {
-      SCOPED_TRACE(testing::Message() << tuning.readers << " readers, "
-                                      << (tuning.batchedReads ? "batched" : "plain"));
+      SCOPED_TRACE(testing::Message()
+                   << tuning.readers << " readers, "
+                   << (tuning.batchedReads ? "batched" : "plain"));
       ListingControl control;
       FileListing listing =
           ListLibraryFiles(tree_.Path(), selection, &control, tuning);
@@ -156,28 +162,29 @@ TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
   ASSERT_EQ(chmod(tree_.Path("crt/Sub/secret.h").c_str(), 0), 0);
   const std::string root = tree_.Path();
   for (const ListingTuning& tuning : kTunings) {
-  int outcome = RunUnprivileged([&root, &tuning] {
-    FileListing listing =
-        ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
-    if (listing.problems.size() != 2) return 1;
-    // In walk order: crt/locked sorts before crt/Sub.
-    if (listing.problems[0].path != root + "/crt/locked" ||
-        listing.problems[0].error != EACCES) {
-      return 2;
-    }
-    if (listing.problems[1].path != root + "/crt/Sub/secret.h" ||
-        listing.problems[1].error != EACCES) {
-      return 3;
-    }
-    // The unreadable file keeps its row, with its size and no version.
-    for (const ListedFile& file : listing.files) {
-      if (file.name == "secret.h") {
-        return file.version.empty() && file.size == 18 ? 0 : 4;
+    int outcome = RunUnprivileged([&root, &tuning] {
+      FileListing listing =
+          ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
+      if (listing.problems.size() != 2) return 1;
+      // In walk order: crt/locked sorts before crt/Sub.
+      if (listing.problems[0].path != root + "/crt/locked" ||
+          listing.problems[0].error != EACCES) {
+        return 2;
       }
-    }
-    return 5;
-  });
-  EXPECT_EQ(outcome, 0) << tuning.readers << (tuning.batchedReads ? " batched" : "");
+      if (listing.problems[1].path != root + "/crt/Sub/secret.h" ||
+          listing.problems[1].error != EACCES) {
+        return 3;
+      }
+      // The unreadable file keeps its row, with its size and no version.
+      for (const ListedFile& file : listing.files) {
+        if (file.name == "secret.h") {
+          return file.version.empty() && file.size == 18 ? 0 : 4;
+        }
+      }
+      return 5;
+    });
+    EXPECT_EQ(outcome, 0) << tuning.readers
+                          << (tuning.batchedReads ? " batched" : "");
   }
 }
 
@@ -190,7 +197,8 @@ TEST(FileListing, IncludeFolderIsTakenAsGiven) {
   ASSERT_EQ(listing.files.size(), 1u);
   EXPECT_EQ(listing.files[0].name, "back.h");
 
-  FileListing missing = ListLibraryFiles(tree.Path("none"), {0, "<all>", 0, ""});
+  FileListing missing =
+      ListLibraryFiles(tree.Path("none"), {0, "<all>", 0, ""});
   EXPECT_TRUE(missing.files.empty());
   ASSERT_EQ(missing.problems.size(), 1u);
   EXPECT_EQ(missing.problems[0].path, tree.Path("none"));
@@ -219,8 +227,8 @@ void MakeDeepTree(const std::string& root, const std::string& name, int depth,
 }
 
 // Removes what MakeDeepTree made, from the bottom up through "..".
-void RemoveDeepTree(const std::string& root, const std::string& name,
-                    int depth, const std::string& leaf) {
+void RemoveDeepTree(const std::string& root, const std::string& name, int depth,
+                    const std::string& leaf) {
   int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
   for (int level = 0; level < depth && fd >= 0; ++level) {
     int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
@@ -244,7 +252,8 @@ TEST(FileListing, DeepTreesAndLongPaths) {
   tree.AddFolder("lib");
   MakeDeepTree(tree.Path("lib"), "d", 2100, "deep.h");  // below ~2,040 levels
   tree.AddFolder("api");
-  MakeDeepTree(tree.Path("api"), std::string(250, 'n'), 17, "deep.h");  // 4,290+
+  MakeDeepTree(tree.Path("api"), std::string(250, 'n'), 17,
+               "deep.h");  // 4,290+
   FileListing listing = ListLibraryFiles(tree.Path(), {0, "<all>", 0, "<all>"});
   RemoveDeepTree(tree.Path("lib"), "d", 2100, "deep.h");
   RemoveDeepTree(tree.Path("api"), std::string(250, 'n'), 17, "deep.h");
@@ -258,10 +267,12 @@ TEST(FileListing, DeepTreesAndLongPaths) {
 
 TEST(FileListing, StopsWhenAskedTo) {
   TempTree tree;
-  for (int i = 0; i < 50; ++i) tree.AddFile("crt/E/f" + std::to_string(i) + ".h");
+  for (int i = 0; i < 50; ++i)
+    tree.AddFile("crt/E/f" + std::to_string(i) + ".h");
   ListingControl control;
   control.cancel = true;
-  FileListing listing = ListLibraryFiles(tree.Path(), {2, "crt", 0, ""}, &control);
+  FileListing listing =
+      ListLibraryFiles(tree.Path(), {2, "crt", 0, ""}, &control);
   EXPECT_TRUE(listing.cancelled);
   EXPECT_TRUE(listing.files.empty());
 }
