@@ -1,43 +1,113 @@
-// A whole scan as the window runs it, without the window: the walk of the
-// include directory with every category and entry selected, and for every
-// listed file its version read with GetFileVersion.
+// The listing's scan without the catalogue's sorting: ListLibraryFiles on a
+// category, written as TSV rows in walk order. It stands in for
+// `tarnlib --list` in the benchmark scripts where that is not built, and
+// shows what the walk alone costs.
 //
-// Usage: scan_walk_tool INCLUDE_DIR
-// Prints the number of files and of files with a version.
+// Usage: scan_walk_tool [--category C] [--readers N] [--plain] [--count] DIR
+//   C is <all>, <root>, crt, api, mfc or lib (default crt); N the reading
+//   threads (default: chosen by the processors available); --plain reads
+//   file by file instead of in io_uring batches; --count prints only the
+//   number of files and of files with a version.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
-#include "walk/ScanState.h"
-#include "string/LibString.h"
-#include "text/FileVersion.h"
+#include "catalogue/FileRowText.h"
+#include "walk/FileListing.h"
 
 namespace {
-struct Versions {
-  LibString version;
-  LibString fileTitle;
-  long found = 0;
-};
 
-int32_t ReadVersion(ScanState& state, const char*, int32_t, const FoundFile&,
-                    void* user) {
-  auto* versions = static_cast<Versions*>(user);
-  if (GetFileVersion(state.m_strFilePath.GetText(), versions->version,
-                     versions->fileTitle)) {
-    ++versions->found;
+int CategoryIndex(const std::string& text) {
+  const char* const names[] = {"<all>", "<root>", "crt", "api", "mfc", "lib"};
+  for (int i = 0; i < 6; ++i) {
+    if (text == names[i]) return i;
   }
-  return 0;
+  return -1;
 }
+
+// A cell with tab, LF and CR written as \t, \n and \r.
+void AppendCell(std::string& out, const std::string& cell) {
+  for (char ch : cell) {
+    switch (ch) {
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += ch;
+    }
+  }
+}
+
+void WriteRows(const FileListing& listing) {
+  std::string out = "Entry\tFile\tVersion\tWrited\tSize\n";
+  for (const ListedFile& file : listing.files) {
+    AppendCell(out, file.entryPath);
+    out += '\t';
+    AppendCell(out, file.name);
+    out += '\t';
+    AppendCell(out, file.version);
+    out += '\t';
+    out += FormatWriteDate(file.lastWriteTime);
+    out += '\t';
+    out += FormatFileSize(file.size);
+    out += '\n';
+    if (out.size() > (1 << 16)) {
+      std::fwrite(out.data(), 1, out.size(), stdout);
+      out.clear();
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s INCLUDE_DIR\n", argv[0]);
+  std::string category = "crt";
+  ListingTuning tuning;
+  bool countOnly = false;
+  int at = 1;
+  for (; at + 1 < argc; ++at) {
+    if (std::strcmp(argv[at], "--category") == 0) {
+      category = argv[++at];
+    } else if (std::strcmp(argv[at], "--readers") == 0) {
+      tuning.readers = std::atoi(argv[++at]);
+    } else if (std::strcmp(argv[at], "--plain") == 0) {
+      tuning.batchedReads = false;
+    } else if (std::strcmp(argv[at], "--count") == 0) {
+      countOnly = true;
+    } else {
+      break;
+    }
+  }
+  const int index = CategoryIndex(category);
+  if (at + 1 != argc || index < 0) {
+    std::fprintf(
+        stderr,
+        "usage: %s [--category C] [--readers N] [--plain] [--count] DIR\n",
+        argv[0]);
     return 2;
   }
-  ScanState state;
-  state.SetIncludeDir(argv[1]);
-  Versions versions;
-  int rows = state.ScanSelection(CATEGORY_ALL, "<all>", ENTRY_ALL, "<all>",
-                                 ReadVersion, &versions);
-  std::printf("%d files, %ld with a version key\n", rows, versions.found);
+  ListingSelection selection{index, category, 0, "<all>"};
+  FileListing listing = ListLibraryFiles(argv[at], selection, nullptr, tuning);
+  for (const ReadProblem& problem : listing.problems) {
+    std::fprintf(stderr, "scan_walk_tool: cannot read %s: %s\n",
+                 problem.path.c_str(), std::strerror(problem.error));
+  }
+  if (countOnly) {
+    long versions = 0;
+    for (const ListedFile& file : listing.files)
+      versions += file.version.empty() ? 0 : 1;
+    std::printf("%zu files, %ld with a version key\n", listing.files.size(),
+                versions);
+  } else {
+    WriteRows(listing);
+  }
   return 0;
 }

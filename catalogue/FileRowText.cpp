@@ -7,10 +7,19 @@
 
 #include "platform/FolderEnum.h"
 
+namespace {
+// The years a four-digit date shows; file times start in 1601.
+constexpr int kFirstYear = 1601;
+constexpr int kLastYear = 9999;
+}  // namespace
+
 std::string FormatWriteDate(uint64_t fileTime) {
+  if (fileTime > static_cast<uint64_t>(INT64_MAX)) return std::string();
   const time_t seconds = static_cast<time_t>(UnixTimeFromFileTime(fileTime));
   struct tm local;
   if (!localtime_r(&seconds, &local)) return std::string();
+  const int year = local.tm_year + 1900;
+  if (year < kFirstYear || year > kLastYear) return std::string();
   char text[32];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday,
                 local.tm_mon + 1, local.tm_year + 1900);

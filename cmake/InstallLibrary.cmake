@@ -47,6 +47,7 @@ list(REVERSE layers_top_down)
 foreach(layer IN LISTS layers_top_down)
   string(APPEND TARN_PC_LIBS " -ltarn_${layer}")
 endforeach()
+string(APPEND TARN_PC_LIBS "${TARN_PC_EXTRA_LIBS}")  # -luring, see walk/
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tarncore.pc.in
   ${CMAKE_CURRENT_BINARY_DIR}/tarncore.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarncore.pc

@@ -45,18 +45,22 @@ int64_t PlatformFile::GetSize() const {
   return static_cast<int64_t>(info.st_size);
 }
 
-int64_t PlatformFile::ReadUpTo(void* buffer, size_t count) {
-  if (m_fd < 0) return -1;
+int64_t ReadFromDescriptor(int fd, void* buffer, size_t count) {
   char* next = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < count) {
-    ssize_t got = read(m_fd, next + done, count - done);
+    ssize_t got = read(fd, next + done, count - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return -1;
     if (got == 0) break;
     done += static_cast<size_t>(got);
   }
   return static_cast<int64_t>(done);
+}
+
+int64_t PlatformFile::ReadUpTo(void* buffer, size_t count) {
+  if (m_fd < 0) return -1;
+  return ReadFromDescriptor(m_fd, buffer, count);
 }
 
 bool PlatformFile::ReadExact(void* buffer, size_t count) {

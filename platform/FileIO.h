@@ -9,6 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// Reads up to `count` bytes from the descriptor `fd`, retrying after
+// interruptions; fewer only at the end of the file. Returns the number read
+// (0 at the end), -1 on an error with errno set.
+int64_t ReadFromDescriptor(int fd, void* buffer, size_t count);
+
 // One open file, closed by the destructor at the latest. Not copyable.
 class PlatformFile {
  public:
@@ -24,6 +29,9 @@ class PlatformFile {
   // it cannot be created or opened.
   bool OpenForWriting(const char* libraryPath);
   bool IsOpen() const { return m_fd >= 0; }
+  // The open descriptor, for readers that read it themselves; -1 when
+  // closed. It stays owned by this object.
+  int Descriptor() const { return m_fd; }
 
   // The size in bytes of the open file (for reading: as found when it was
   // opened, which saves a second query); -1 when it cannot be queried.

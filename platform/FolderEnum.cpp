@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "charset/AsciiCase.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -16,22 +17,10 @@ namespace {
 constexpr int64_t kEpochDifference = 11644473600;
 constexpr int64_t kTicksPerSecond = 10000000;
 
-char LowerAscii(unsigned char ch) {
-  return static_cast<char>((ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch);
-}
-
 // ASCII letters without case first, then the raw bytes: "a" < "B" < "b".
 bool NameBefore(const FoundFile& left, const FoundFile& right) {
-  const std::string& a = left.name;
-  const std::string& b = right.name;
-  size_t common = std::min(a.size(), b.size());
-  for (size_t i = 0; i < common; ++i) {
-    unsigned char x = LowerAscii(static_cast<unsigned char>(a[i]));
-    unsigned char y = LowerAscii(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
+  int order = CompareNoCaseAscii(left.name, right.name);
+  return order != 0 ? order < 0 : left.name < right.name;
 }
 
 bool IsListableName(const char* name) {
@@ -95,7 +84,14 @@ int64_t UnixTimeFromFileTime(uint64_t fileTime) {
 }
 
 uint64_t FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds) {
-  if (seconds < -kEpochDifference) return 0;
-  return static_cast<uint64_t>(seconds + kEpochDifference) * kTicksPerSecond +
-         static_cast<uint64_t>(nanoseconds / 100);
+  if (nanoseconds < 0 || nanoseconds >= 1000000000) return FILE_TIME_INVALID;
+  int64_t sinceStart = 0;
+  int64_t ticks = 0;
+  if (__builtin_add_overflow(seconds, kEpochDifference, &sinceStart) ||
+      sinceStart < 0 ||
+      __builtin_mul_overflow(sinceStart, kTicksPerSecond, &ticks) ||
+      __builtin_add_overflow(ticks, nanoseconds / 100, &ticks)) {
+    return FILE_TIME_INVALID;
+  }
+  return static_cast<uint64_t>(ticks);
 }

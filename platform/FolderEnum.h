@@ -30,9 +30,16 @@ struct FoundFile {
 // listed. False, with `records` empty, when the folder cannot be opened.
 bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records);
 
+// The file time of a moment that file times cannot express. File times run
+// from 1601-01-01 (0) to INT64_MAX ticks (in the year 30828), as on the
+// system the library comes from; every value above that range marks a
+// moment outside it.
+inline constexpr uint64_t FILE_TIME_INVALID = UINT64_MAX;
+
 // Seconds since 1970-01-01 UTC for a record's file time (negative before
-// 1970).
+// 1970); exact for every 64-bit value.
 int64_t UnixTimeFromFileTime(uint64_t fileTime);
 // The file time of a moment given in seconds and nanoseconds since 1970;
-// 0 for moments before 1601.
+// FILE_TIME_INVALID for moments before 1601 or past the range of file times
+// and for nanoseconds outside 0 to 999,999,999.
 uint64_t FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds);

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
           libgtest-dev libbenchmark-dev fonts-liberation clang
-          libclang-rt-14-dev
+          libclang-rt-14-dev liburing-dev
           man-db groff-base bash-completion dpkg-dev desktop-file-utils
           appstream)
 if [[ "${1:-}" == "--window" ]]; then

@@ -1,123 +1,198 @@
-// GetFileVersion: key search and literal read over the file's text part.
+// GetFileVersion: the key search and literal read over the file's text part,
+// fed one chunk at a time.
 #include "text/FileVersion.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
+#include <new>
 
+#include "charset/CharClass.h"
 #include "platform/FileIO.h"
 #include "platform/PathParts.h"
 #include "string/LibString.h"
-#include "charset/CharClass.h"
 #include "text/Literal.h"
 
 namespace {
 
-// The part of a file before its first NUL byte, NUL-terminated. The buffer
-// is not zero-filled first: each byte is written by a read.
-struct TextPart {
-  std::unique_ptr<char[]> data;
-  size_t length = 0;
-  size_t capacity = 0;
-
-  // Makes room for `more` bytes after the text plus its terminator. The
-  // room at least doubles (up to `most` bytes), so a long text is copied a
-  // few times in all rather than once per read.
-  void Reserve(size_t more, size_t most) {
-    if (length + more + 1 <= capacity) return;
-    capacity = std::max(length + more + 1, std::min(capacity * 2, most));
-    std::unique_ptr<char[]> bigger(new char[capacity]);
-    if (length) std::memcpy(bigger.get(), data.get(), length);
-    data = std::move(bigger);
-  }
-};
-
-// Reads the file up to its first NUL byte (or its end) into `part`. Reads
-// are bounded by the size found at open, so a text file costs one read, and
-// grow from 64 KiB so that a binary file is not read whole; false when the
-// file cannot be opened or a read fails.
-bool ReadTextPart(const char* path, TextPart& part) {
-  PlatformFile file;
-  if (!file.OpenForReading(path)) return false;
-  int64_t remaining = file.GetSize();
-  if (remaining < 0) return false;
-  size_t chunk = size_t{1} << 16;
-  const size_t most = static_cast<size_t>(remaining) + 1;
-  part.Reserve(0, most);
-  while (remaining > 0) {
-    size_t want = std::min(chunk, static_cast<size_t>(remaining));
-    part.Reserve(want, most);
-    char* start = part.data.get() + part.length;
-    int64_t got = file.ReadUpTo(start, want);
-    if (got < 0) return false;
-    const void* nul = std::memchr(start, '\0', static_cast<size_t>(got));
-    if (nul) {
-      part.length = static_cast<const char*>(nul) - part.data.get();
-      break;
-    }
-    part.length += static_cast<size_t>(got);
-    if (static_cast<size_t>(got) < want) break;  // the file shrank
-    remaining -= got;
-    if (chunk < (size_t{1} << 22)) chunk *= 2;
-  }
-  part.data[part.length] = '\0';
-  return true;
-}
-
-// The name part of the path (no folder, no last extension) with a to z
-// upper-cased; other bytes (UTF-8 names) stay as they are.
-std::string UpperNamePart(const char* path) {
-  PathParts parts;
-  SplitFileName(path, parts);
-  std::string result = parts.szName;
-  for (char& ch : result) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return result;
-}
-
-// Reads the double-quoted value at `cursor` whole: measured first, then
-// written into a buffer of exactly that size.
-std::string ReadQuotedValue(const char* cursor) {
-  int length = ReadLiteral(&cursor, LITERAL_MEASURE, false, false, false,
-                           nullptr, nullptr, false);
-  std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-  ReadLiteral(&cursor, buffer.data(), false, false, false, nullptr, nullptr,
-              false);
-  return std::string(buffer.data());
-}
-
-// Finds the first occurrence of `key` in `text`; when white space and then
-// a double quote follow it, reads the quoted value into `value`.
-bool FindQuotedValueAfterKey(const char* text, const char* key,
-                             std::string& value) {
-  const char* cursor = std::strstr(text, key);
-  if (!cursor) return false;
-  cursor += std::strlen(key);
-  auto isSpace = [](char ch) {
-    return PassesClassMask(static_cast<unsigned char>(ch), CLASS_SPACE);
-  };
-  while (isSpace(*cursor)) ++cursor;
-  if (*cursor != '"') return false;
-  value = ReadQuotedValue(cursor);
-  return true;
+bool IsSpace(char ch) {
+  return PassesClassMask(static_cast<unsigned char>(ch), CLASS_SPACE);
 }
 
 }  // namespace
 
+void VersionScanner::Start(std::string_view stem) {
+  m_key.assign("VERSION_");
+  for (char ch : stem) {
+    m_key += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+  }
+  m_carry.clear();
+  m_raw.clear();
+  m_value.clear();
+  m_found = false;
+  m_phase = Phase::kSearch;
+}
+
+bool VersionScanner::Feed(const char* data, size_t size) {
+  if (m_phase == Phase::kDone) return true;
+  // Only the text before the first NUL counts: a NUL ends the text.
+  const void* nul = std::memchr(data, '\0', size);
+  size_t textSize = nul ? static_cast<const char*>(nul) - data : size;
+  switch (m_phase) {
+    case Phase::kSearch:
+      SearchKey(data, textSize);
+      break;
+    case Phase::kSpaces:
+      SkipSpaces(data, textSize);
+      break;
+    case Phase::kLiteral:
+      CollectLiteral(data, textSize);
+      break;
+    case Phase::kDone:
+      break;
+  }
+  if (nul) Finish();
+  return m_phase == Phase::kDone;
+}
+
+void VersionScanner::Finish() {
+  if (m_phase == Phase::kDone) return;
+  Conclude(m_phase == Phase::kLiteral);
+}
+
+// Looks for the key in the carried tail of the previous chunk joined to the
+// start of this one, then in this chunk; only the first occurrence counts.
+void VersionScanner::SearchKey(const char* data, size_t size) {
+  const size_t keySize = m_key.size();
+  const size_t keep = keySize - 1;
+  const size_t carried = m_carry.size();
+  if (carried) {
+    m_carry.append(data, std::min(size, keep));
+    const void* hit =
+        memmem(m_carry.data(), m_carry.size(), m_key.data(), keySize);
+    if (hit) {
+      size_t after = static_cast<const char*>(hit) - m_carry.data() + keySize;
+      m_phase = Phase::kSpaces;
+      SkipSpaces(data + (after - carried), size - (after - carried));
+      return;
+    }
+  }
+  const void* hit = memmem(data, size, m_key.data(), keySize);
+  if (hit) {
+    size_t after = static_cast<const char*>(hit) - data + keySize;
+    m_phase = Phase::kSpaces;
+    SkipSpaces(data + after, size - after);
+    return;
+  }
+  // Keep the bytes that a key cut at this chunk's end may begin with.
+  if (size >= keep) {
+    m_carry.assign(data + size - keep, keep);
+  } else {
+    if (!carried) m_carry.append(data, size);
+    if (m_carry.size() > keep) m_carry.erase(0, m_carry.size() - keep);
+  }
+}
+
+void VersionScanner::SkipSpaces(const char* data, size_t size) {
+  size_t at = 0;
+  while (at < size && IsSpace(data[at])) ++at;
+  if (at == size) return;  // the next chunk decides
+  if (data[at] != '"') {
+    Conclude(false);
+    return;
+  }
+  m_phase = Phase::kLiteral;
+  CollectLiteral(data + at, size - at);
+}
+
+// Collects the literal as written up to its closing quote. With every
+// option off only a backslash before a line end changes the text, and
+// nothing protects a quote, so the first quote after the opener ends it.
+void VersionScanner::CollectLiteral(const char* data, size_t size) {
+  size_t from = 0;
+  if (m_raw.empty()) {
+    m_raw += '"';
+    from = 1;
+  }
+  const char* rest = data + from;
+  size_t restSize = size - from;
+  const void* quote = std::memchr(rest, '"', restSize);
+  size_t take = quote ? static_cast<const char*>(quote) - rest + 1 : restSize;
+  const size_t room =
+      VERSION_VALUE_LIMIT - std::min(VERSION_VALUE_LIMIT, m_raw.size());
+  if (take > room) {
+    m_raw.append(rest, room);
+    Conclude(true);
+    return;
+  }
+  m_raw.append(rest, take);
+  if (quote) Conclude(true);
+}
+
+// Reads the collected literal with the literal reader itself, so that its
+// rules (line continuations, 0x1A, an unterminated end) apply unchanged.
+void VersionScanner::Conclude(bool quoted) {
+  m_phase = Phase::kDone;
+  m_found = quoted;
+  if (!quoted) return;
+  const char* cursor = m_raw.c_str();
+  int32_t length = ReadLiteral(&cursor, LITERAL_MEASURE, false, false, false,
+                               nullptr, nullptr, false);
+  m_value.assign(static_cast<size_t>(length) + 1, '\0');
+  ReadLiteral(&cursor, m_value.data(), false, false, false, nullptr, nullptr,
+              false);
+  m_value.resize(static_cast<size_t>(length));
+}
+
+FileVersionReader::FileVersionReader()
+    : m_buffer(new char[VERSION_CHUNK_SIZE]) {}
+
+bool FileVersionReader::Read(int fd, std::string_view stem, uint64_t size,
+                             int& error) {
+  try {
+    m_scanner.Start(stem);
+    uint64_t remaining = size;
+    while (remaining > 0) {
+      size_t want = static_cast<size_t>(
+          std::min<uint64_t>(remaining, VERSION_CHUNK_SIZE));
+      int64_t got = ReadFromDescriptor(fd, m_buffer.get(), want);
+      if (got < 0) {
+        error = errno;
+        m_scanner.Start(stem);
+        m_scanner.Finish();
+        return false;
+      }
+      if (got == 0) break;  // the file shrank since it was opened
+      if (m_scanner.Feed(m_buffer.get(), static_cast<size_t>(got))) break;
+      remaining -= static_cast<uint64_t>(got);
+    }
+    m_scanner.Finish();
+    return true;
+  } catch (const std::bad_alloc&) {
+    error = ENOMEM;
+    m_scanner.Start(std::string_view());
+    m_scanner.Finish();
+    return false;
+  }
+}
+
 bool GetFileVersion(const char* path, LibString& version,
                     LibString& fileTitle) {
-  TextPart text;
-  std::string value;
+  static thread_local FileVersionReader reader;
   bool found = false;
-  if (path && ReadTextPart(path, text)) {
-    fileTitle = UpperNamePart(path).c_str();
-    LibString key;
-    key.Format("VERSION_%s", fileTitle.GetText());
-    found = FindQuotedValueAfterKey(text.data.get(), key.GetText(), value);
+  version = "";
+  PlatformFile file;
+  if (!path || !file.OpenForReading(path)) return false;
+  PathParts parts;
+  SplitFileName(path, parts);
+  int error = 0;
+  int64_t size = file.GetSize();
+  if (size < 0 || !reader.Read(file.Descriptor(), parts.szName,
+                               static_cast<uint64_t>(size), error)) {
+    return false;
   }
-  version = value.c_str();
+  fileTitle = reader.Result().Key().c_str() + std::strlen("VERSION_");
+  found = reader.Result().Found();
+  if (found) version = reader.Result().Value().c_str();
   return found;
 }

@@ -44,16 +44,33 @@ struct ListingControl {
   std::atomic<uint64_t> filesFound{0};
 };
 
+// How a scan reads the files; the defaults choose by the machine.
+struct ListingTuning {
+  // Threads that read files, the caller's included; 0: the processors the
+  // process may use, at most two.
+  int readers = 0;
+  // Each thread hands the kernel a batch of files at a time through
+  // io_uring where the build and the kernel allow it; false reads file by
+  // file with plain system calls.
+  bool batchedReads = true;
+};
+
 struct FileListing {
   std::vector<ListedFile> files;      // in walk order
   std::vector<ReadProblem> problems;  // each unreadable item once
   bool cancelled = false;             // stopped early through ListingControl
 };
 
-// Scans `includeDir` (operating-system path, used as the bytes it is) for
-// `selection`. A folder that cannot be listed and a file whose text cannot
-// be read add a problem; such a file still gets its row, with an empty
-// version. `control` may be null.
+// Scans `includeDir` (operating-system path, used as the bytes it is: a "\"
+// in it is part of a name) for `selection`. The rows come in the walk's
+// depth-first order, each folder's items sorted by name, whatever threads
+// read the files. A folder that cannot be listed (the include directory
+// included) and a file whose text cannot be read add a problem, in walk
+// order; such a file still gets its row, with an empty version. `control`
+// may be null; when it asks to stop, the result holds the rows found so far
+// (some without their version) and `cancelled` is set. `tuning` changes
+// only how fast the rows come, never which rows or in what order.
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
-                             ListingControl* control = nullptr);
+                             ListingControl* control = nullptr,
+                             const ListingTuning& tuning = {});

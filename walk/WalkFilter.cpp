@@ -40,32 +40,47 @@ bool WalkFilter::Accepts(const ScanState& state, const LibString& filePath) {
     relative.RemovePrefix(prefix.GetText(), true);
     PathComponents parts = SplitRelativePath(relative);
     bool accepted =
-        PassesCategoryTest(state, parts) && PassesEntryTest(state, parts);
+        PassesCategoryTest(state, m_strCategoryFilter, parts.category) &&
+        PassesEntryTest(state, m_strEntryFilter, parts);
     m_verdict = accepted ? Verdict::kAccept : Verdict::kReject;
   }
   return m_verdict == Verdict::kAccept;
 }
 
-bool WalkFilter::PassesCategoryTest(const ScanState& state,
-                                    const PathComponents& parts) {
+bool WalkFilter::AcceptsComponents(const ScanState& state,
+                                   const PathComponents& parts) const {
+  LibString categoryFilter(m_strCategoryFilter);
+  LibString entryFilter(m_strEntryFilter);
+  return PassesCategoryTest(state, categoryFilter, parts.category) &&
+         PassesEntryTest(state, entryFilter, parts);
+}
+
+bool WalkFilter::CategoryCanPass(const ScanState& state,
+                                 const LibString& category) const {
+  LibString categoryFilter(m_strCategoryFilter);
+  return PassesCategoryTest(state, categoryFilter, category);
+}
+
+bool WalkFilter::PassesCategoryTest(const ScanState& state, LibString& filter,
+                                    const LibString& category) {
   bool applies =
       state.m_nCategory > CATEGORY_ALL ||
       (state.m_nCategory == CATEGORY_ALL && state.m_nEntry > ENTRY_ROOT);
   if (!applies) return true;
-  if (state.m_nCategory == CATEGORY_ROOT && IsRootCategory(parts.category)) {
-    m_strCategoryFilter = parts.category;
+  if (state.m_nCategory == CATEGORY_ROOT && IsRootCategory(category)) {
+    filter = category;
   }
-  return !m_strCategoryFilter.Differs(parts.category);
+  return !filter.Differs(category);
 }
 
-bool WalkFilter::PassesEntryTest(const ScanState& state,
+bool WalkFilter::PassesEntryTest(const ScanState& state, LibString& filter,
                                  const PathComponents& parts) {
   if (state.m_nEntry <= ENTRY_ALL) return true;
   // Entry 1 is "<root>" with category 0: root files match whatever their
   // entry folder is called.
   if (state.m_nEntry == ENTRY_ROOT &&
       (IsRootCategory(parts.category) || parts.category.IsEmpty())) {
-    m_strEntryFilter = parts.entry;
+    filter = parts.entry;
   }
-  return !m_strEntryFilter.Differs(parts.entry);
+  return !filter.Differs(parts.entry);
 }

@@ -35,9 +35,20 @@ class WalkFilter {
   // state.m_strIncludeDir) passes the category and entry tests.
   bool Accepts(const ScanState& state, const LibString& filePath);
 
+  // The same verdict for any file whose components are `parts`, without
+  // touching this level's filter texts.
+  bool AcceptsComponents(const ScanState& state,
+                         const PathComponents& parts) const;
+  // False when no file below the first-level folder `category` can pass the
+  // category test, whatever its entry component: such a folder need not be
+  // walked at all.
+  bool CategoryCanPass(const ScanState& state, const LibString& category) const;
+
  private:
-  bool PassesCategoryTest(const ScanState& state, const PathComponents& parts);
-  bool PassesEntryTest(const ScanState& state, const PathComponents& parts);
+  static bool PassesCategoryTest(const ScanState& state, LibString& filter,
+                                 const LibString& category);
+  static bool PassesEntryTest(const ScanState& state, LibString& filter,
+                              const PathComponents& parts);
 
   LibString m_strCategoryFilter;
   LibString m_strEntryFilter;

@@ -1,120 +1,156 @@
 // The Writed and Size cells, and the program-folder cut of the start-up.
 #include "catalogue/FileRowText.h"
 
-#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "catalogue/ModuleFolder.h"
 #include "platform/FolderEnum.h"
 
 namespace {
 
-uint64_t FileTimeOfUtc(int year, int month, int day, int hour, int minute) {
-  const QDateTime moment(QDate(year, month, day), QTime(hour, minute),
-                         QTimeZone::utc());
-  return FileTimeFromUnixTime(moment.toSecsSinceEpoch(), 0);
+int64_t UnixTimeOfUtc(int year, int month, int day, int hour, int minute) {
+  struct tm moment = {};
+  moment.tm_year = year - 1900;
+  moment.tm_mon = month - 1;
+  moment.tm_mday = day;
+  moment.tm_hour = hour;
+  moment.tm_min = minute;
+  return static_cast<int64_t>(timegm(&moment));
 }
 
-// Runs the test body with TZ set to `zone`, restoring the old value after.
+uint64_t FileTimeOfUtc(int year, int month, int day, int hour, int minute) {
+  return FileTimeFromUnixTime(UnixTimeOfUtc(year, month, day, hour, minute), 0);
+}
+
+// Sets TZ for one test and puts the old value back after it.
 class ZoneScope {
  public:
-  explicit ZoneScope(const char* zone)
-      : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", zone);
+  explicit ZoneScope(const char* zone) {
+    if (const char* old = std::getenv("TZ")) m_old = old;
+    setenv("TZ", zone, 1);
     tzset();
   }
   ~ZoneScope() {
-    if (m_had)
-      qputenv("TZ", m_old);
+    if (m_old)
+      setenv("TZ", m_old->c_str(), 1);
     else
-      qunsetenv("TZ");
+      unsetenv("TZ");
     tzset();
   }
+  ZoneScope(const ZoneScope&) = delete;
+  ZoneScope& operator=(const ZoneScope&) = delete;
 
  private:
-  QByteArray m_old;
-  bool m_had;
+  std::optional<std::string> m_old;
 };
+
+constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+TEST(FormatFileSize, IsTheWhole64BitNumber) {
+  struct {
+    uint64_t size;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {2147483648u, "2147483648"},
+      {3000000000u, "3000000000"},
+      {4294967296u, "4294967296"},
+      {UINT64_MAX, "18446744073709551615"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatFileSize(c.size), c.text);
+  }
+}
+
+TEST(FormatWriteDate, IsTheLocalDateOfThatMoment) {
+  struct {
+    const char* why;
+    const char* zone;
+    uint64_t fileTime;
+    const char* date;
+  } cases[] = {
+      // 23:30 UTC on 31 March is already 1 April one hour or more east.
+      {"east", kCentralEurope, FileTimeOfUtc(2021, 3, 31, 23, 30),
+       "01.04.2021"},
+      {"west", "EST5", FileTimeOfUtc(2021, 4, 1, 2, 0), "31.03.2021"},
+      // Summer time of the file's own date, not of today's.
+      {"summer", kCentralEurope, FileTimeOfUtc(2020, 7, 1, 22, 30),
+       "02.07.2020"},
+      {"before 1970", "UTC0", FileTimeOfUtc(1960, 5, 6, 12, 0), "06.05.1960"},
+      {"after 2038", "UTC0", FileTimeOfUtc(2100, 12, 31, 0, 0), "31.12.2100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ZoneScope scope(c.zone);
+    EXPECT_EQ(FormatWriteDate(c.fileTime), c.date);
+  }
+}
+
+// The first and last days a four-digit date can show, and moments beyond
+// them: those leave the cell empty instead of showing a wrapped date.
+TEST(FormatWriteDate, EndsOfTheRange) {
+  ZoneScope scope("UTC0");
+  const int64_t kSecondsTo1601 = -11644473600;
+  struct {
+    const char* why;
+    uint64_t fileTime;
+    const char* date;
+  } cases[] = {
+      {"first file time", 0, "01.01.1601"},
+      {"1 January 1601", FileTimeFromUnixTime(kSecondsTo1601, 0), "01.01.1601"},
+      {"last day of 9999", FileTimeOfUtc(9999, 12, 31, 23, 59), "31.12.9999"},
+      {"first day of 10000", FileTimeOfUtc(10000, 1, 1, 0, 0), ""},
+      {"before 1601", FileTimeFromUnixTime(kSecondsTo1601 - 1, 0), ""},
+      {"2^62 seconds", FileTimeFromUnixTime(int64_t{1} << 62, 0), ""},
+      {"INT64_MAX seconds", FileTimeFromUnixTime(INT64_MAX, 999999999), ""},
+      {"INT64_MIN seconds", FileTimeFromUnixTime(INT64_MIN, 0), ""},
+      {"largest file time", static_cast<uint64_t>(INT64_MAX), ""},  // 30828
+      {"past the file times", uint64_t{1} << 63, ""},
+      {"invalid marker", FILE_TIME_INVALID, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(FormatWriteDate(c.fileTime), c.date);
+  }
+  // West of UTC the first moment of 1601 is still in 1600: no date.
+  ZoneScope west("EST5");
+  EXPECT_EQ(FormatWriteDate(0), "");
+}
+
+TEST(CutToModuleFolder, CutsAtTheLastSeparator) {
+  struct {
+    const char* path;
+    const char* folder;
+  } cases[] = {
+      {"\\usr\\bin\\tarnlib", "\\usr\\bin"},
+      {"C:\\TarnLib.exe", "C:"},
+      {"tarnlib", ""},
+      {"\\tarnlib", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    char folder[MODULE_PATH_SIZE];
+    CutToModuleFolder(c.path, folder);
+    EXPECT_STREQ(folder, c.folder);
+  }
+}
+
+TEST(CutToModuleFolder, KeepsWithinItsBuffer) {
+  // The separator past the buffer's 259 characters cannot be reached.
+  const std::string path = "\\dir\\" + std::string(300, 'x') + "\\tarnlib";
+  char folder[MODULE_PATH_SIZE + 8];
+  std::memset(folder, '#', sizeof folder);
+  CutToModuleFolder(path.c_str(), folder);
+  EXPECT_STREQ(folder, "\\dir");
+  EXPECT_EQ(folder[MODULE_PATH_SIZE], '#');
+}
 
 }  // namespace
-
-class FileRowTextTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void sizeIsTheWhole64BitNumber_data() {
-    QTest::addColumn<quint64>("size");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << quint64(0) << "0";
-    QTest::newRow("2 GiB") << quint64(2147483648u) << "2147483648";
-    QTest::newRow("3e9") << quint64(3000000000u) << "3000000000";
-    QTest::newRow("4 GiB") << quint64(4294967296u) << "4294967296";
-    QTest::newRow("max") << quint64(UINT64_MAX) << "18446744073709551615";
-  }
-  void sizeIsTheWhole64BitNumber() {
-    QFETCH(quint64, size);
-    QTEST(QString::fromStdString(FormatFileSize(size)), "text");
-  }
-
-  void writeDateIsTheLocalDateOfThatMoment_data() {
-    QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<quint64>("fileTime");
-    QTest::addColumn<QString>("date");
-    // 23:30 UTC on 31 March is already 1 April one hour or more east of UTC.
-    QTest::newRow("east") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-                          << quint64(FileTimeOfUtc(2021, 3, 31, 23, 30))
-                          << "01.04.2021";
-    QTest::newRow("west") << QByteArray("EST5")
-                          << quint64(FileTimeOfUtc(2021, 4, 1, 2, 0))
-                          << "31.03.2021";
-    // Summer time of the file's own date, not of today's: 22:30 UTC on
-    // 1 July is 00:30 the next day in Central European summer time.
-    QTest::newRow("summer")
-        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-        << quint64(FileTimeOfUtc(2020, 7, 1, 22, 30)) << "02.07.2020";
-    QTest::newRow("before 1970")
-        << QByteArray("UTC0") << quint64(FileTimeOfUtc(1960, 5, 6, 12, 0))
-        << "06.05.1960";
-    QTest::newRow("after 2038")
-        << QByteArray("UTC0") << quint64(FileTimeOfUtc(2100, 12, 31, 0, 0))
-        << "31.12.2100";
-  }
-  void writeDateIsTheLocalDateOfThatMoment() {
-    QFETCH(QByteArray, zone);
-    QFETCH(quint64, fileTime);
-    ZoneScope scope(zone.constData());
-    QTEST(QString::fromStdString(FormatWriteDate(fileTime)), "date");
-  }
-
-  void moduleFolderCutsAtTheLastSeparator_data() {
-    QTest::addColumn<QByteArray>("path");
-    QTest::addColumn<QByteArray>("folder");
-    QTest::newRow("folder")
-        << QByteArray("\\usr\\bin\\tarnlib") << QByteArray("\\usr\\bin");
-    QTest::newRow("drive root")
-        << QByteArray("C:\\TarnLib.exe") << QByteArray("C:");
-    QTest::newRow("no separator") << QByteArray("tarnlib") << QByteArray("");
-    QTest::newRow("only separator")
-        << QByteArray("\\tarnlib") << QByteArray("");
-  }
-  void moduleFolderCutsAtTheLastSeparator() {
-    QFETCH(QByteArray, path);
-    char folder[MODULE_PATH_SIZE];
-    CutToModuleFolder(path.constData(), folder);
-    QTEST(QByteArray(folder), "folder");
-  }
-
-  void moduleFolderKeepsWithinItsBuffer() {
-    // The separator past the buffer's 259 characters cannot be reached.
-    const QByteArray path = "\\dir\\" + QByteArray(300, 'x') + "\\tarnlib";
-    char folder[MODULE_PATH_SIZE + 8];
-    std::memset(folder, '#', sizeof folder);
-    CutToModuleFolder(path.constData(), folder);
-    QCOMPARE(QByteArray(folder), QByteArray("\\dir"));
-    QCOMPARE(folder[MODULE_PATH_SIZE], '#');
-  }
-};
-
-QTEST_APPLESS_MAIN(FileRowTextTest)
-#include "FileRowText_test.moc"

@@ -102,8 +102,30 @@ TEST(FolderEnum, FileTimeConversions) {
   EXPECT_EQ(FileTimeFromUnixTime(0, 0), 116444736000000000ull);
   EXPECT_EQ(UnixTimeFromFileTime(116444736000000000ull), 0);
   EXPECT_EQ(UnixTimeFromFileTime(0), -11644473600);
-  EXPECT_EQ(FileTimeFromUnixTime(-11644473601, 0), 0u);  // before 1601
+  EXPECT_EQ(UnixTimeFromFileTime(UINT64_MAX), 1844674407370 - 11644473600);
   EXPECT_EQ(UnixTimeFromFileTime(FileTimeFromUnixTime(-86400, 0)), -86400);
+  EXPECT_EQ(FileTimeFromUnixTime(-11644473600, 99), 0u);  // first tick
+  // The last second of the range still converts, the next one does not.
+  const int64_t last = INT64_MAX / 10000000 - 11644473600;
+  EXPECT_EQ(UnixTimeFromFileTime(FileTimeFromUnixTime(last, 0)), last);
+  struct {
+    int64_t seconds;
+    int64_t nanoseconds;
+    const char* why;
+  } outside[] = {
+      {-11644473601, 0, "before 1601"},
+      {last + 1, 0, "past the last file time"},
+      {int64_t{1} << 62, 0, "2^62 seconds"},
+      {INT64_MAX, 999999999, "the largest time_t"},
+      {INT64_MIN, 0, "the smallest time_t"},
+      {0, -1, "negative nanoseconds"},
+      {0, 1000000000, "a whole second of nanoseconds"},
+  };
+  for (const auto& c : outside) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(FileTimeFromUnixTime(c.seconds, c.nanoseconds),
+              FILE_TIME_INVALID);
+  }
 }
 
 TEST(FolderEnum, FailsForWhatCannotBeListed) {

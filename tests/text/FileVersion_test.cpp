@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "platform/Paths.h"
 #include "string/LibString.h"
 #include "tests/support/TempTree.h"
+#include "text/Literal.h"
 
 namespace {
 
@@ -17,6 +21,42 @@ struct Lookup {
   std::string version;
   std::string title;
 };
+
+// The lookup as a whole-text search: the text up to its first NUL, the
+// first occurrence of the key, white space, then the literal read in place.
+// The chunked reader must agree with it on every input.
+Lookup WholeTextLookup(std::string text, const std::string& stem) {
+  text.resize(std::strlen(text.c_str()));
+  std::string key = "VERSION_";
+  for (char ch : stem) key += (ch >= 'a' && ch <= 'z') ? char(ch - 32) : ch;
+  const char* cursor = std::strstr(text.c_str(), key.c_str());
+  if (!cursor) return {false, "", ""};
+  cursor += key.size();
+  while (std::strchr("\t\n\v\f\r \xA0", *cursor) && *cursor) ++cursor;
+  if (*cursor != '"') return {false, "", ""};
+  int length = ReadLiteral(&cursor, LITERAL_MEASURE, false, false, false,
+                           nullptr, nullptr, false);
+  std::string value(static_cast<size_t>(length) + 1, '\0');
+  ReadLiteral(&cursor, value.data(), false, false, false, nullptr, nullptr,
+              false);
+  return {true, value.c_str(), ""};
+}
+
+// Feeds `text` to a scanner in pieces cut at `cuts`.
+Lookup ChunkedLookup(const std::string& text, const std::string& stem,
+                     const std::vector<size_t>& cuts) {
+  VersionScanner scanner;
+  scanner.Start(stem);
+  size_t from = 0;
+  for (size_t cut : cuts) {
+    if (cut <= from || cut > text.size()) continue;
+    if (scanner.Feed(text.data() + from, cut - from)) break;
+    from = cut;
+  }
+  if (from < text.size()) scanner.Feed(text.data() + from, text.size() - from);
+  scanner.Finish();
+  return {scanner.Found(), scanner.Value(), ""};
+}
 
 Lookup Look(const std::string& path) {
   LibString version("stale");
@@ -43,6 +83,67 @@ TEST(GetFileVersion, HeaderFixtures) {
     Lookup result = Look(ToLibraryPath(path.c_str()));
     EXPECT_EQ(result.found, c.found);
     EXPECT_EQ(result.version, c.version);
+  }
+}
+
+TEST(VersionScanner, AgreesWithTheWholeTextSearchAtEveryCut) {
+  using std::string;
+  const string texts[] = {
+      "#define VERSION_AB \"1.02\"",
+      "VERSION_A VERSION_AB\r\n \t\"x\\\r\ny\"",
+      "VERSION_ABVERSION_AB \"2\"",         // first occurrence is followed by V
+      "VERSION_AB \"multi\nline\\\nvalue",  // unterminated, continued
+      "VERSION_AB\xA0\"z\x1Aq\"",           // 0x1A ends the value
+      string("VERSION_AB \"be\0fore\"", 19),  // NUL ends the text
+      "VERSION_AB \"tail\\",                  // backslash at the end
+      "VERSION_AB 'single'",
+      "VERSIONVERSION_AB\"\"",
+      "VVVERSION_AB  \"  \"",
+  };
+  for (const string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    Lookup expected = WholeTextLookup(text, "ab");
+    for (size_t first = 0; first <= text.size(); ++first) {
+      for (size_t second = first; second <= text.size(); ++second) {
+        Lookup got = ChunkedLookup(text, "ab", {first, second});
+        ASSERT_EQ(got.found, expected.found) << first << " " << second;
+        ASSERT_EQ(got.version, expected.version) << first << " " << second;
+      }
+    }
+  }
+}
+
+TEST(VersionScanner, AgreesWithTheWholeTextSearchOnRandomTexts) {
+  // Texts made of the pieces that matter, cut into random chunks.
+  const char* const pieces[] = {"VERSION_", "VER",  "SION_", "K",  "k",
+                                " ",        "\r\n", "\"",    "\\", "x",
+                                "1.0",      "\xA0", "\x1A",  "\t"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    int count = 1 + static_cast<int>(random() % 16);
+    for (int i = 0; i < count; ++i)
+      text += pieces[random() % std::size(pieces)];
+    std::vector<size_t> cuts;
+    for (int i = 0; i < 3; ++i) cuts.push_back(random() % (text.size() + 1));
+    std::sort(cuts.begin(), cuts.end());
+    Lookup expected = WholeTextLookup(text, "k");
+    Lookup got = ChunkedLookup(text, "k", cuts);
+    ASSERT_EQ(got.found, expected.found) << testing::PrintToString(text);
+    ASSERT_EQ(got.version, expected.version) << testing::PrintToString(text);
+  }
+}
+
+TEST(GetFileVersion, AgreesWithTheWholeTextSearchOnTheFixtures) {
+  for (const auto& item : std::filesystem::directory_iterator(
+           std::string(TARN_TEST_DATA) + "/versions")) {
+    SCOPED_TRACE(item.path().string());
+    std::ifstream in(item.path(), std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    Lookup expected = WholeTextLookup(text, item.path().stem().string());
+    Lookup got = Look(ToLibraryPath(item.path().c_str()));
+    EXPECT_EQ(got.found, expected.found);
+    EXPECT_EQ(got.version, expected.version);
   }
 }
 
@@ -92,6 +193,28 @@ TEST_F(FileVersionTest, KeySearchAndValue) {
     EXPECT_EQ(result.found, c.found);
     EXPECT_EQ(result.version, c.version);
   }
+}
+
+TEST_F(FileVersionTest, KeyOrValueCutAtAReadChunkBoundary) {
+  // The key, the space after it and the value each straddle the end of the
+  // first read chunk in one of these files.
+  const std::string definition = "VERSION_EDGE \"1.2\\\r\n.3\"";
+  for (size_t offset = 0; offset < definition.size(); ++offset) {
+    std::string text(VERSION_CHUNK_SIZE - offset, ';');
+    text += definition;
+    SCOPED_TRACE(offset);
+    Lookup result = Look(Make("Edge.h", text));
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.version, "1.2.3");
+  }
+}
+
+TEST_F(FileVersionTest, AValueRunningOnIsCutAtTheLimit) {
+  std::string text =
+      "VERSION_RUN \"" + std::string(3 * VERSION_VALUE_LIMIT, 'v');
+  Lookup result = Look(Make("Run.h", text));
+  EXPECT_TRUE(result.found);
+  EXPECT_EQ(result.version.size(), VERSION_VALUE_LIMIT - 1);  // less the quote
 }
 
 TEST_F(FileVersionTest, TitleKeepsTheUpperCasedName) {

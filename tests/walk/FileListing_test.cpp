@@ -1,0 +1,280 @@
+// ListLibraryFiles: the same rows as the callback walk for every selection,
+// on one reader or two, and what it reports and survives that the callback
+// walk cannot (unreadable items, deep trees, long paths).
+#include "walk/FileListing.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/FolderEnum.h"
+#include "string/LibString.h"
+#include "tests/support/TempTree.h"
+#include "tests/support/Unprivileged.h"
+#include "text/FileVersion.h"
+#include "walk/ScanState.h"
+
+namespace {
+
+// One row as text: "entry|name|version|time|size".
+std::string RowText(const std::string& entry, const std::string& name,
+                    const std::string& version, uint64_t time, uint64_t size) {
+  return entry + "|" + name + "|" + version + "|" + std::to_string(time) + "|" +
+         std::to_string(size);
+}
+
+std::vector<std::string> RowsOf(const FileListing& listing) {
+  std::vector<std::string> rows;
+  for (const ListedFile& file : listing.files) {
+    rows.push_back(RowText(file.entryPath, file.name, file.version,
+                           file.lastWriteTime, file.size));
+  }
+  return rows;
+}
+
+int32_t RecordRow(ScanState& state, const char*, int32_t, const FoundFile& file,
+                  void* user) {
+  LibString version;
+  LibString title;
+  GetFileVersion(state.m_strFilePath.GetText(), version, title);
+  static_cast<std::vector<std::string>*>(user)->push_back(
+      RowText(state.m_strEntryPath.GetText(), file.name, version.GetText(),
+              file.lastWriteTime, file.size));
+  return 0;
+}
+
+// The rows the dialog's callback walk gives for the same selection.
+std::vector<std::string> CallbackRows(const std::string& root,
+                                      const ListingSelection& selection) {
+  ScanState state;
+  state.SetIncludeDir(root.c_str());
+  std::vector<std::string> rows;
+  state.ScanSelection(selection.category, selection.categoryText.c_str(),
+                      selection.entry, selection.entryText.c_str(), RecordRow,
+                      &rows);
+  return rows;
+}
+
+// One and two reading threads, each reading file by file or in batches.
+const ListingTuning kTunings[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+
+class FileListingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // clang-format off
+    for (const char* file :
+         {"StdTarn.h", ".h", "readme.txt", ".svn/entries.h", "_private/p.h",
+          "_private/deep/q.dsw", "_x/Sub/r.c", "api/Win/win.h", "api/Win/.clw",
+          "Crt/Sub/impostor.h", "crt/crt.h", "crt/Sub/Foo.CPP",
+          "crt/Sub/Deeper/x.RC", "crt/time/clock.c", "crt/alpha/notes.txt",
+          "crtx/Sub/y.h", "cr/t/z.h", "lib/tools.LIB", "mfc/Frame/frame.dsp",
+          "mfc/Frame/Deep/er/d.h"}) {
+      // clang-format on
+      tree_.AddFile(file, std::string("#define VERSION_") + "X \"1\"\n");
+    }
+    tree_.AddFile("crt/Sub/Sub.h", "VERSION_SUB\r\n \"2.5\\\r\nb\"");
+    tree_.AddFile("crt/Sub/Long.h",
+                  "VERSION_LONG \"" + std::string(40, 'v') + "\"");
+    // Past the first read of a batch: the rest is read file by file.
+    tree_.AddFile("crt/Sub/Deeper/Big.h",
+                  std::string(100000, ' ') + "VERSION_BIG \"3\"");
+    tree_.AddLink("crt/Sub/loop", "..");        // a link to a folder
+    tree_.AddLink("crt/Sub/alias.h", "Sub.h");  // a link to a file
+    tree_.AddLink("crt/Sub/gone.h", "missing.h");
+    ASSERT_EQ(mkfifo(tree_.Path("crt/fifo.h").c_str(), 0644), 0);
+  }
+
+  TempTree tree_;
+};
+
+TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
+  const ListingSelection selections[] = {
+      // clang-format off
+      {0, "<all>", 0, "<all>"},    {0, "<all>", 1, "<root>"},
+      {0, "<all>", 2, "crt\\Sub"}, {0, "<all>", 3, "mfc\\Frame"},
+      {0, "<all>", 4, "cr"},       {0, "<all>", 5, "_x\\Sub"},
+      {1, "<root>", 0, "<all>"},   {1, "<root>", 2, "Sub"},
+      {2, "crt", 0, "<all>"},      {2, "crt", 1, "Sub"},
+      {2, "crt", 2, "time"},       {2, "crt", 1, "sub"},
+      {2, "crt", -1, "ignored"},   {3, "api", 1, "Win"},
+      {4, "mfc", 0, "<all>"},      {4, "mfc", 1, "Frame"},
+      {5, "lib", 0, "<all>"},      {2, "", 0, "<all>"},
+      // clang-format on
+  };
+  for (const ListingSelection& selection : selections) {
+    SCOPED_TRACE(testing::Message()
+                 << selection.category << " " << selection.categoryText << " / "
+                 << selection.entry << " " << selection.entryText);
+    std::vector<std::string> expected = CallbackRows(tree_.Path(), selection);
+    for (const ListingTuning& tuning : kTunings) {
+      SCOPED_TRACE(testing::Message()
+                   << tuning.readers << " readers, "
+                   << (tuning.batchedReads ? "batched" : "plain"));
+      ListingControl control;
+      FileListing listing =
+          ListLibraryFiles(tree_.Path(), selection, &control, tuning);
+      EXPECT_EQ(RowsOf(listing), expected);
+      EXPECT_TRUE(listing.problems.empty());
+      EXPECT_FALSE(listing.cancelled);
+      EXPECT_EQ(control.filesFound.load(), listing.files.size());
+    }
+  }
+  // The fixture really has versions and links to read.
+  FileListing all = ListLibraryFiles(tree_.Path(), {2, "crt", 1, "Sub"});
+  // alias.h Deeper\Big.h Deeper\x.RC Foo.CPP Long.h Sub.h
+  ASSERT_EQ(all.files.size(), 6u);
+  EXPECT_EQ(all.files[0].name, "alias.h");
+  EXPECT_EQ(all.files[0].version, "");  // its key is VERSION_ALIAS
+  EXPECT_EQ(all.files[0].size, all.files[5].size);
+  EXPECT_EQ(all.files[1].version, "3");
+  EXPECT_EQ(all.files[4].version, std::string(40, 'v'));
+  EXPECT_EQ(all.files[5].version, "2.5b");
+}
+
+TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
+  // Enough files in enough folders that both readers take batches.
+  for (int folder = 0; folder < 20; ++folder) {
+    for (int file = 0; file < 70; ++file) {
+      std::string name = "F" + std::to_string(file);
+      tree_.AddFile("api/E" + std::to_string(folder) + "/" + name + ".h",
+                    "VERSION_" + name + " \"" + std::to_string(file) + "\"");
+    }
+  }
+  const ListingSelection all{0, "<all>", 0, "<all>"};
+  std::vector<std::string> expected = CallbackRows(tree_.Path(), all);
+  for (const ListingTuning& tuning : kTunings) {
+    EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, tuning)),
+              expected);
+  }
+  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, {3, true})),
+            expected);
+}
+
+TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
+  tree_.AddFile("crt/locked/hidden.h");
+  tree_.AddFile("crt/Sub/secret.h", "VERSION_SECRET \"9\"");
+  ASSERT_EQ(chmod(tree_.Path("crt/locked").c_str(), 0), 0);
+  ASSERT_EQ(chmod(tree_.Path("crt/Sub/secret.h").c_str(), 0), 0);
+  const std::string root = tree_.Path();
+  for (const ListingTuning& tuning : kTunings) {
+    int outcome = RunUnprivileged([&root, &tuning] {
+      FileListing listing =
+          ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
+      if (listing.problems.size() != 2) return 1;
+      // In walk order: crt/locked sorts before crt/Sub.
+      if (listing.problems[0].path != root + "/crt/locked" ||
+          listing.problems[0].error != EACCES) {
+        return 2;
+      }
+      if (listing.problems[1].path != root + "/crt/Sub/secret.h" ||
+          listing.problems[1].error != EACCES) {
+        return 3;
+      }
+      // The unreadable file keeps its row, with its size and no version.
+      for (const ListedFile& file : listing.files) {
+        if (file.name == "secret.h") {
+          return file.version.empty() && file.size == 18 ? 0 : 4;
+        }
+      }
+      return 5;
+    });
+    EXPECT_EQ(outcome, 0) << tuning.readers
+                          << (tuning.batchedReads ? " batched" : "");
+  }
+}
+
+TEST(FileListing, IncludeFolderIsTakenAsGiven) {
+  TempTree tree;
+  tree.AddFile("x\\y/crt/back.h");  // a folder whose name holds "\"
+  tree.AddFile("x/y/crt/slash.h");
+  FileListing listing =
+      ListLibraryFiles(tree.Path("x\\y"), {2, "crt", 0, "<all>"});
+  ASSERT_EQ(listing.files.size(), 1u);
+  EXPECT_EQ(listing.files[0].name, "back.h");
+
+  FileListing missing =
+      ListLibraryFiles(tree.Path("none"), {0, "<all>", 0, ""});
+  EXPECT_TRUE(missing.files.empty());
+  ASSERT_EQ(missing.problems.size(), 1u);
+  EXPECT_EQ(missing.problems[0].path, tree.Path("none"));
+  EXPECT_EQ(missing.problems[0].error, ENOENT);
+}
+
+// Creates `depth` nested folders named `name` below `root` with a file
+// `leaf` at the bottom, working relative to descriptors since the full path
+// may exceed what a single path may hold.
+void MakeDeepTree(const std::string& root, const std::string& name, int depth,
+                  const std::string& leaf) {
+  int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  for (int level = 0; level < depth; ++level) {
+    ASSERT_EQ(mkdirat(fd, name.c_str(), 0755), 0) << level;
+    int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+    close(fd);
+    ASSERT_GE(sub, 0);
+    fd = sub;
+  }
+  int file = openat(fd, leaf.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(write(file, "VERSION_DEEP \"7\"", 16), 16);
+  close(file);
+  close(fd);
+}
+
+// Removes what MakeDeepTree made, from the bottom up through "..".
+void RemoveDeepTree(const std::string& root, const std::string& name, int depth,
+                    const std::string& leaf) {
+  int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+  for (int level = 0; level < depth && fd >= 0; ++level) {
+    int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = sub;
+  }
+  if (fd < 0) return;
+  unlinkat(fd, leaf.c_str(), 0);
+  for (int level = 0; level < depth; ++level) {
+    int parent = openat(fd, "..", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = parent;
+    if (fd < 0) return;
+    unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+  }
+  close(fd);
+}
+
+TEST(FileListing, DeepTreesAndLongPaths) {
+  TempTree tree;
+  tree.AddFolder("lib");
+  MakeDeepTree(tree.Path("lib"), "d", 2100, "deep.h");  // below ~2,040 levels
+  tree.AddFolder("api");
+  MakeDeepTree(tree.Path("api"), std::string(250, 'n'), 17,
+               "deep.h");  // 4,290+
+  FileListing listing = ListLibraryFiles(tree.Path(), {0, "<all>", 0, "<all>"});
+  RemoveDeepTree(tree.Path("lib"), "d", 2100, "deep.h");
+  RemoveDeepTree(tree.Path("api"), std::string(250, 'n'), 17, "deep.h");
+  ASSERT_EQ(listing.files.size(), 2u);
+  EXPECT_TRUE(listing.problems.empty());
+  EXPECT_EQ(listing.files[0].version, "7");
+  EXPECT_EQ(listing.files[0].entryPath.size(), 3 + 17 * 251);
+  EXPECT_EQ(listing.files[1].version, "7");
+  EXPECT_EQ(listing.files[1].entryPath.size(), 3 + 2100 * 2);
+}
+
+TEST(FileListing, StopsWhenAskedTo) {
+  TempTree tree;
+  for (int i = 0; i < 50; ++i)
+    tree.AddFile("crt/E/f" + std::to_string(i) + ".h");
+  ListingControl control;
+  control.cancel = true;
+  FileListing listing =
+      ListLibraryFiles(tree.Path(), {2, "crt", 0, ""}, &control);
+  EXPECT_TRUE(listing.cancelled);
+  EXPECT_TRUE(listing.files.empty());
+}
+
+}  // namespace
