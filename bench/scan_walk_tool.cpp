@@ -13,51 +13,22 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/Category.h"
 #include "catalogue/FileRowText.h"
+#include "catalogue/ListingWriter.h"
 #include "walk/FileListing.h"
 
 namespace {
 
-int CategoryIndex(const std::string& text) {
-  const char* const names[] = {"<all>", "<root>", "crt", "api", "mfc", "lib"};
-  for (int i = 0; i < 6; ++i) {
-    if (text == names[i]) return i;
-  }
-  return -1;
-}
-
-// A cell with tab, LF and CR written as \t, \n and \r.
-void AppendCell(std::string& out, const std::string& cell) {
-  for (char ch : cell) {
-    switch (ch) {
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += ch;
-    }
-  }
-}
-
 void WriteRows(const FileListing& listing) {
-  std::string out = "Entry\tFile\tVersion\tWrited\tSize\n";
+  ListingWriter writer(ListingFormat::TSV);
+  std::string out;
+  writer.AppendHeader(out);
   for (const ListedFile& file : listing.files) {
-    AppendCell(out, file.entryPath);
-    out += '\t';
-    AppendCell(out, file.name);
-    out += '\t';
-    AppendCell(out, file.version);
-    out += '\t';
-    out += FormatWriteDate(file.lastWriteTime);
-    out += '\t';
-    out += FormatFileSize(file.size);
-    out += '\n';
+    const std::string writed = FormatWriteDate(file.lastWriteTime);
+    const std::string size = FormatFileSize(file.size);
+    writer.AppendRow(out, {file.entryPath, file.name, file.version, writed,
+                           size});
     if (out.size() > (1 << 16)) {
       std::fwrite(out.data(), 1, out.size(), stdout);
       out.clear();
@@ -86,7 +57,7 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  const int index = CategoryIndex(category);
+  const int index = FindCategory(category);
   if (at + 1 != argc || index < 0) {
     std::fprintf(
         stderr,
