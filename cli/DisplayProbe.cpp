@@ -2,6 +2,8 @@
 // connect() to its socket.
 #include "cli/DisplayProbe.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <stddef.h>
@@ -79,6 +81,38 @@ bool XServerAnswers(const char* name) {
   return ConnectUnix(path, true) || ConnectUnix(path, false);
 }
 
+// Opens and closes the display through libxcb, the library Qt's X platform
+// opens it with, so that a server that refuses us (no authorisation) counts
+// as not answering. libxcb is looked up only now, never linked: without it
+// the window module could not load either, and the socket test stands.
+bool XServerAccepts(const char* name) {
+  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!xcb) return true;
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+  auto hasError =
+      reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  bool accepted = true;
+  if (connect && hasError && disconnect) {
+    // A refusing server's reason is printed by the library itself; our own
+    // one-line note says it instead.
+    const int savedError = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedError >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
+    void* connection = connect(name, nullptr);
+    accepted = connection && hasError(connection) == 0;
+    if (connection) disconnect(connection);
+    if (savedError >= 0 && quiet >= 0) dup2(savedError, STDERR_FILENO);
+    if (quiet >= 0) close(quiet);
+    if (savedError >= 0) close(savedError);
+  }
+  dlclose(xcb);
+  return accepted;
+}
+
 // WAYLAND_DISPLAY is a socket name in XDG_RUNTIME_DIR, or an absolute path.
 bool CompositorAnswers(const char* name) {
   if (name[0] == '/') return ConnectUnix(name, false);
@@ -144,7 +178,8 @@ DisplayCheck CheckDisplay() {
     }
     const char* display = isX ? x : compositor;
     if (!IsSet(display)) continue;
-    check.usable = isX ? XServerAnswers(display) : CompositorAnswers(display);
+    check.usable = isX ? XServerAnswers(display) && XServerAccepts(display)
+                       : CompositorAnswers(display);
     if (check.usable) return check;
     if (failed.empty()) failed = display;
   }

@@ -1,7 +1,8 @@
 // Whether a window can be shown, found out before any toolkit is loaded:
 // Qt would abort the whole process on a display it cannot open. The test
-// is a plain connect() to the X server's or the Wayland compositor's
-// socket; nothing is sent over it.
+// is a plain connect() to the X server's or the Wayland compositor's socket,
+// and for X, where libxcb is installed, a real open of the display, so that a
+// server that refuses the connection counts as no display.
 #pragma once
 
 #include <string>

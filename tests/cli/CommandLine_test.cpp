@@ -5,11 +5,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/catalogue/CatalogueTree.h"
@@ -184,11 +186,11 @@ TEST_F(CommandLineTest, WithoutDisplayTheWindowPrintsTheListing) {
        "tarnlib: no display; printing the file list instead\n"},
       {"offscreen", nullptr,
        "tarnlib: no display; printing the file list instead\n"},
-      {nullptr, ":99",  // set, but no server listens there
-       "tarnlib: cannot open display ':99'; printing the file list instead\n"},
-      {"wayland;xcb", ":99",  // Qt's list of platforms to try in turn
-       "tarnlib: cannot open display ':99'; printing the file list instead\n"},
-      {"offscreen;xcb", ":99",  // offscreen always starts, and shows nothing
+      {nullptr, ":4711",  // set, but no server listens there
+       "tarnlib: cannot open display ':4711'; printing the file list instead\n"},
+      {"wayland;xcb", ":4711",  // Qt's list of platforms to try in turn
+       "tarnlib: cannot open display ':4711'; printing the file list instead\n"},
+      {"offscreen;xcb", ":4711",  // offscreen always starts, and shows nothing
        "tarnlib: no display; printing the file list instead\n"},
   };
   for (const auto& test : cases) {
@@ -201,6 +203,39 @@ TEST_F(CommandLineTest, WithoutDisplayTheWindowPrintsTheListing) {
     EXPECT_EQ(run.out, kCrtListing);
     EXPECT_EQ(run.err, test.note);
   }
+}
+
+// An X server that takes the connection but refuses the display (as one
+// does that wants an authorisation we lack) is no display either: the run
+// must not hand it to the toolkit, which would abort.
+TEST_F(CommandLineTest, RefusingXServerCountsAsNoDisplay) {
+  const int number = 4700 + static_cast<int>(getpid() % 200);
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+  mkdir("/tmp/.X11-unix", 01777);
+  unlink(path.c_str());
+  const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address),
+            0);
+  ASSERT_EQ(listen(server, 4), 0);
+  std::thread refuser([server] {
+    // Every connection is closed at once, before any reply.
+    for (int fd; (fd = accept(server, nullptr, nullptr)) >= 0;) close(fd);
+  });
+  RunSetup setup = WithoutDisplay();
+  const std::string display = ":" + std::to_string(number);
+  setup.environment.emplace_back("DISPLAY", display.c_str());
+  const ProgramRun run = RunTarnlib({m_library.Path()}, setup);
+  shutdown(server, SHUT_RDWR);
+  close(server);
+  refuser.join();
+  unlink(path.c_str());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kCrtListing);
+  EXPECT_EQ(run.err, "tarnlib: cannot open display '" + display +
+                         "'; printing the file list instead\n");
 }
 
 // A display that answers makes the window's run load the window module; a
