@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Two bytes per character of the text and a wide terminator, and at least
   // a widest field (which a macro may fill from a short text).
-  const size_t blockSize = std::max<size_t>(2 * text.size() + 2, 2 * kMaxWidth + 2);
+  const size_t blockSize =
+      std::max<size_t>(2 * text.size() + 2, 2 * kMaxWidth + 2);
   std::vector<std::unique_ptr<char[]>> blocks;
   char* b[kSlots];
   for (int i = 0; i < kSlots; ++i) {

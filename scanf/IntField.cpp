@@ -1,6 +1,7 @@
 // Integer fields of the formatted scanner and their base detection.
 #include "scanf/IntField.h"
 
+#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 
 namespace {
@@ -48,7 +49,8 @@ int DigitValue(int ch, char conversion) {
   switch (conversion) {
     case 'x':
       if (!HasAnyClass(ch, CLASS_HEX)) return -1;
-      return ch <= '9' ? ch - '0' : (ch | 0x20) - 'a' + 10;
+      return ch <= '9' ? ch - '0'
+                       : FoldAscii(static_cast<unsigned char>(ch)) - 'a' + 10;
     case 'b':
       return HasAnyClass(ch, CLASS_BIN) ? ch - '0' : -1;
     case 'o':

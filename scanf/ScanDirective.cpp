@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 #include "charset/DecimalDigits.h"
 #include "scanf/CharBitSet.h"
@@ -65,7 +66,7 @@ const char* ParseDirective(const char* text, Directive* directive) {
   if (*text == '\0') return nullptr;
   directive->written = *text;
   directive->conversion =
-      HasAnyClass(*text, CLASS_ALPHA) ? static_cast<char>(*text | 0x20) : *text;
+      static_cast<char>(FoldAscii(static_cast<unsigned char>(*text)));
   return text;
 }
 

@@ -47,10 +47,13 @@ char* DigitsBackwards(char* end, Unsigned value, const char* digits) {
 // Decimal digits two at a time, from a table of the pairs 00 to 99.
 template <typename Unsigned>
 char* DecimalBackwards(char* end, Unsigned value) {
+  // clang-format off
   static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536"
-      "37383940414243444546474849505152535455565758596061626364656667686970717273"
-      "7475767778798081828384858687888990919293949596979899";
+      "00010203040506070809" "10111213141516171819" "20212223242526272829"
+      "30313233343536373839" "40414243444546474849" "50515253545556575859"
+      "60616263646566676869" "70717273747576777879" "80818283848586878889"
+      "90919293949596979899";
+  // clang-format on
   while (value >= 100) {
     const unsigned pair = static_cast<unsigned>(value % 100);
     value /= 100;
@@ -89,8 +92,8 @@ int PrefixOf(const FormatSpec& spec, const IntegerValue& value,
              char (&prefix)[2]) {
   const char conversion = spec.conversion;
   if (conversion == 'd' || conversion == 'i') {
-    const char sign = value.negative ? '-'
-                      : spec.plusSign ? '+'
+    const char sign = value.negative   ? '-'
+                      : spec.plusSign  ? '+'
                       : spec.spaceSign ? ' '
                                        : '\0';
     prefix[0] = sign;
@@ -121,8 +124,8 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
     digits = DigitsBackwards(end, value.magnitude, spec.conversion);
   }
   const int64_t digitCount = end - digits;
-  int64_t zeros = hasPrecision ? std::max<int64_t>(spec.precision - digitCount, 0)
-                               : 0;
+  int64_t zeros =
+      hasPrecision ? std::max<int64_t>(spec.precision - digitCount, 0) : 0;
   // # with o makes the first digit a 0.
   if (spec.conversion == 'o' && spec.alternateCount > 0 && zeros == 0 &&
       (digitCount == 0 || *digits != '0')) {

@@ -60,10 +60,10 @@ class FormatArgs {
 // One argument as taken from the list for a specification: the member that
 // its FormatArgument names (nothing for kNothing).
 union FormatValue {
-  int i;            // kInt
-  int64_t i64;      // kInt64
-  double d;         // kDouble
-  const void* p;    // kNarrowText, kWideText, kPointer
+  int i;          // kInt
+  int64_t i64;    // kInt64
+  double d;       // kDouble
+  const void* p;  // kNarrowText, kWideText, kPointer
 };
 
 // Takes the argument of kind `argument` from `args`.

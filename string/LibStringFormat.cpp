@@ -70,8 +70,8 @@ void LibString::FormatV(const char* format, va_list args) {
     CopyHeaderExtras(old.text);
   }
   if (length > kFirstWriteRoom) {
-    length = WriteFormatted(m_pszText, GetHeader()->nBufferLength - 1, format,
-                            args);
+    length =
+        WriteFormatted(m_pszText, GetHeader()->nBufferLength - 1, format, args);
   } else if (length > 0) {
     std::memcpy(m_pszText, first, static_cast<size_t>(length));
   }

@@ -12,7 +12,6 @@ bool StartsWith(const char* text, const char* prefix, std::size_t length) {
   return std::strncmp(text, prefix, length) == 0;
 }
 
-
 }  // namespace
 
 bool MatchBlock(const char* text, const char* opener, const char* closer,
