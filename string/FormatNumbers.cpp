@@ -2,6 +2,7 @@
 #include "string/FormatNumbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -177,11 +178,67 @@ void BuildRealFormat(const FormatSpec& spec, char (&out)[64]) {
   *p = '\0';
 }
 
+// The digits of a real without its sign, through std::to_chars, which
+// rounds exactly as the C library does and is much quicker; false when the
+// text does not fit `out` (long %f texts and large precisions).
+bool RealDigits(double magnitude, const FormatSpec& spec, char* out,
+                char* end, char** written) {
+  const int precision =
+      spec.hasPrecision && spec.precision >= 0 ? spec.precision : 6;
+  const char lower = static_cast<char>(spec.conversion | 0x20);
+  const std::chars_format style = lower == 'e'   ? std::chars_format::scientific
+                                  : lower == 'f' ? std::chars_format::fixed
+                                                 : std::chars_format::general;
+  const std::to_chars_result result =
+      std::to_chars(out, end, magnitude, style, precision);
+  if (result.ec != std::errc()) return false;
+  if (spec.conversion == 'E' || spec.conversion == 'G') {
+    for (char* p = out; p != result.ptr; ++p) {
+      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    }
+  }
+  *written = result.ptr;
+  return true;
+}
+
+// A real without the # flag, written like the C library writes it: the
+// sign, then zeros after it with the 0 flag (never for inf and nan), or
+// spaces in front or behind. False when RealDigits cannot take it.
+bool PutRealDirectly(FormatSink& sink, const FormatSpec& spec, double value) {
+  if (spec.alternateCount > 0) return false;  // rare: left to snprintf
+  char digits[80];
+  char* end = nullptr;
+  if (!RealDigits(std::fabs(value), spec, digits, digits + sizeof digits,
+                  &end)) {
+    return false;
+  }
+  const char sign = std::signbit(value) ? '-'
+                    : spec.plusSign     ? '+'
+                    : spec.spaceSign    ? ' '
+                                        : '\0';
+  const int64_t signLength = sign != '\0' ? 1 : 0;
+  const int64_t length = end - digits;
+  const FormatField field = FieldOf(spec);
+  int64_t padding = field.width - signLength - length;
+  int64_t zeros = 0;
+  if (spec.zeroPad && !field.left && std::isfinite(value)) {
+    zeros = padding;
+    padding = 0;
+  }
+  if (!field.left) sink.PutRepeated(' ', padding);
+  sink.Put(&sign, static_cast<size_t>(signLength));
+  sink.PutRepeated('0', zeros);
+  sink.Put(digits, static_cast<size_t>(length));
+  if (field.left) sink.PutRepeated(' ', padding);
+  return true;
+}
+
 }  // namespace
 
 void PutReal(FormatSink& sink, const FormatSpec& spec, double value) {
   // A field no string could hold is refused before the C library pads it.
   if (ExceedsFormattedLength(spec)) return sink.Fail();
+  if (PutRealDirectly(sink, spec, value)) return;
   char format[64];
   BuildRealFormat(spec, format);
   char small[128];
