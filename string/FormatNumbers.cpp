@@ -181,8 +181,8 @@ void BuildRealFormat(const FormatSpec& spec, char (&out)[64]) {
 // The digits of a real without its sign, through std::to_chars, which
 // rounds exactly as the C library does and is much quicker; false when the
 // text does not fit `out` (long %f texts and large precisions).
-bool RealDigits(double magnitude, const FormatSpec& spec, char* out,
-                char* end, char** written) {
+bool RealDigits(double magnitude, const FormatSpec& spec, char* out, char* end,
+                char** written) {
   const int precision =
       spec.hasPrecision && spec.precision >= 0 ? spec.precision : 6;
   const char lower = static_cast<char>(spec.conversion | 0x20);
