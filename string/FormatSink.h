@@ -17,6 +17,7 @@ class FormatSink {
       : dest_(dest), capacity_(dest ? std::max(capacity, 0) : 0) {}
 
   void Put(const char* text, size_t n) {
+    if (n == 0) return;  // also keeps a null area away from memcpy
     if (static_cast<int64_t>(n) <= Room()) {
       std::memcpy(dest_ + length_, text, n);  // the usual case: all fits
     } else if (Room() > 0) {
