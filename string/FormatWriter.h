@@ -8,9 +8,10 @@
 // upper-case hexadecimal of pointer width; l and L change no number's size.
 // %n takes its pointer and writes nothing. A specification it does not know
 // (an unknown conversion, or a character or text conversion with I64) takes
-// no argument and prints its conversion character alone. Integers follow the
-// C library's rules for flags, width and precision; reals are written by
-// snprintf, one conversion at a time.
+// no argument and prints its conversion character alone. Numbers follow the
+// C library's rules for flags, width and precision (h with an integer reads
+// it as a short), and reals are rounded exactly as the C library rounds
+// them; see FormatNumbers.h.
 #pragma once
 
 #include <climits>
