@@ -4,21 +4,12 @@
 // the same kind of destination.
 #include <benchmark/benchmark.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
-#include "scanf/ScanText.h"
+#include "tests/support/ScanOf.h"
 
 namespace {
-
-int ScanOf(const char* text, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int result = ScanText(text, format, args);
-  va_end(args);
-  return result;
-}
 
 const std::string kWord100(100, 'w');  // no spaces: sscanf's %s stops there
 const std::string kLetters = std::string(40, 'q') + "123";

@@ -1,29 +1,33 @@
 // Fuzz target of the formatted scanner.
 //
 // Input: the format, a NUL byte, then the text. The format is rewritten so
-// that every destination the scan may write fits: each %c, %s and %[ gets a
-// width of at most kMaxWidth (16-bit units with 'l' included), precisions
-// are at most kMaxPrecision, and formats needing more than kSlots
-// destinations are skipped. Every destination is a kSlotSize-byte buffer.
-// The scan must stay inside its buffers and give a result from -1 to the
-// number of destinations.
+// that the scan takes a bounded number of destinations: each %c, %s and %[
+// gets a width of at most kMaxWidth, precisions are at most kMaxPrecision,
+// and formats needing more than kSlots destinations are skipped. A field
+// repeated by a precision carries no width, so it may take as much of the
+// text as there is: every destination is its own heap block with room for
+// the whole text as 16-bit units, a terminator and any number, so a write
+// past a field's end is a real overflow that AddressSanitizer reports. The
+// scan must give a result from -1 to the number of destinations.
 
-#include <cstdarg>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "scanf/CharBitSet.h"
 #include "scanf/ScanDirective.h"
 #include "scanf/ScanText.h"
+#include "tests/support/ScanOf.h"
 
 namespace {
 
 constexpr int kSlots = 24;
-constexpr size_t kSlotSize = 64;
-constexpr int kMaxWidth = 30;  // 30 units of 2 bytes and a terminator fit
+constexpr int kMaxWidth = 30;
 constexpr int kMaxPrecision = 3;
 
 void Check(bool condition) {
@@ -56,7 +60,14 @@ const char* RewriteDirective(const char* text, std::string& out, int& slots) {
   int precision = directive.precision;
   if (precision > kMaxPrecision) precision = kMaxPrecision;
   if (directive.hasPrecision) out += "." + std::to_string(precision);
-  out.append(modifier, conversion);
+  // Copies repeated by a precision have no width, and a macro in a quoted
+  // field may expand to any length: they read literals without macros.
+  if (*modifier == 'f' && precision > 1) {
+    out += 'f';
+    out += static_cast<char>('0' + (directive.literalFlags & ~kLiteralMacros));
+  } else {
+    out.append(modifier, conversion);
+  }
 
   const char* next = conversion + 1;
   if (kind == '[') {
@@ -74,14 +85,6 @@ const char* RewriteDirective(const char* text, std::string& out, int& slots) {
     slots += textField && precision > 1 ? precision : 1;
   }
   return next;
-}
-
-int ScanOf(const char* text, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int result = ScanText(text, format, args);
-  va_end(args);
-  return result;
 }
 
 }  // namespace
@@ -105,9 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (slots > kSlots) return 0;
 
-  alignas(8) static char buffers[kSlots][kSlotSize];
+  // Two bytes per character of the text and a wide terminator, and at least
+  // a widest field (which a macro may fill from a short text).
+  const size_t blockSize =
+      std::max<size_t>(2 * text.size() + 2, 2 * kMaxWidth + 2);
+  std::vector<std::unique_ptr<char[]>> blocks;
   char* b[kSlots];
-  for (int i = 0; i < kSlots; ++i) b[i] = buffers[i];
+  for (int i = 0; i < kSlots; ++i) {
+    blocks.emplace_back(new char[blockSize]);
+    b[i] = blocks.back().get();
+  }
   const int result =
       ScanOf(text.c_str(), format.c_str(), b[0], b[1], b[2], b[3], b[4], b[5],
              b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15],

@@ -48,7 +48,7 @@ struct FloatText {
     }
   }
   void TakeDigits() {
-    while (places > 0 && HasClass(Current(), CLASS_DEC)) {
+    while (places > 0 && HasAnyClass(Current(), CLASS_DEC)) {
       hasDigits = true;
       Take(static_cast<char>(in.last));
     }

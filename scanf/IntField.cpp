@@ -1,6 +1,7 @@
 // Integer fields of the formatted scanner and their base detection.
 #include "scanf/IntField.h"
 
+#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 
 namespace {
@@ -29,7 +30,7 @@ uint32_t DigitClassOf(char letter) {
 }
 
 const char* RunEnd(const char* text, uint32_t digitClass) {
-  while (HasClass(*text, digitClass)) ++text;
+  while (HasAnyClass(*text, digitClass)) ++text;
   return text;
 }
 
@@ -47,14 +48,15 @@ char FallbackBase(const char* text, const char* target) {
 int DigitValue(int ch, char conversion) {
   switch (conversion) {
     case 'x':
-      if (!HasClass(ch, CLASS_HEX)) return -1;
-      return ch <= '9' ? ch - '0' : (ch | 0x20) - 'a' + 10;
+      if (!HasAnyClass(ch, CLASS_HEX)) return -1;
+      return ch <= '9' ? ch - '0'
+                       : FoldAscii(static_cast<unsigned char>(ch)) - 'a' + 10;
     case 'b':
-      return HasClass(ch, CLASS_BIN) ? ch - '0' : -1;
+      return HasAnyClass(ch, CLASS_BIN) ? ch - '0' : -1;
     case 'o':
-      return HasClass(ch, CLASS_OCT) ? ch - '0' : -1;
+      return HasAnyClass(ch, CLASS_OCT) ? ch - '0' : -1;
     default:
-      return HasClass(ch, CLASS_DEC) ? ch - '0' : -1;  // 'd', 'u'
+      return HasAnyClass(ch, CLASS_DEC) ? ch - '0' : -1;  // 'd', 'u'
   }
 }
 
@@ -80,7 +82,7 @@ const char* CurrentText(const ScanReader& in) {
 
 const char* IntTokenEnd(const char* text) {
   constexpr uint32_t kEnds = CLASS_EOT | CLASS_SPACE | CLASS_OP | CLASS_PUNCT;
-  while (!HasClass(*text, kEnds)) ++text;
+  while (!HasAnyClass(*text, kEnds)) ++text;
   return text;
 }
 

@@ -6,21 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
+#include "charset/DecimalDigits.h"
 #include "scanf/CharBitSet.h"
 
 namespace {
-
-// Reads decimal digits at *cursor; the value saturates at INT_MAX.
-int ReadNumber(const char** cursor) {
-  int value = 0;
-  while (HasClass(**cursor, CLASS_DEC)) {
-    const int digit = **cursor - '0';
-    value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
-    ++*cursor;
-  }
-  return value;
-}
 
 void ReadModifier(const char** cursor, Directive* directive) {
   const char* text = *cursor;
@@ -41,7 +32,7 @@ void ReadModifier(const char** cursor, Directive* directive) {
       break;
     case 'f':
       ++text;
-      directive->literalFlags = ReadNumber(&text) & 7;
+      directive->literalFlags = ReadDecimalInt(&text) & 7;
       *cursor = text;
       return;
     default:
@@ -62,20 +53,20 @@ const char* ParseDirective(const char* text, Directive* directive) {
     directive->suppressed = true;
     ++text;
   }
-  if (HasClass(*text, CLASS_DEC)) {
+  if (HasAnyClass(*text, CLASS_DEC)) {
     directive->hasWidth = true;
-    directive->width = ReadNumber(&text);
+    directive->width = ReadDecimalInt(&text);
   }
   if (*text == '.') {
     ++text;
     directive->hasPrecision = true;
-    directive->precision = ReadNumber(&text);
+    directive->precision = ReadDecimalInt(&text);
   }
   ReadModifier(&text, directive);
   if (*text == '\0') return nullptr;
   directive->written = *text;
   directive->conversion =
-      HasClass(*text, CLASS_ALPHA) ? static_cast<char>(*text | 0x20) : *text;
+      static_cast<char>(FoldAscii(static_cast<unsigned char>(*text)));
   return text;
 }
 

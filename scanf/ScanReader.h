@@ -8,9 +8,17 @@
 
 #include "charset/CharClass.h"
 
+// Whether a byte value (0..255) has any of the class bits of `mask`. The
+// scanner's masks are plain class sets: unlike PassesClassMask this never
+// reads CLASS_INVERT.
+inline bool HasAnyClass(int ch, uint32_t mask) {
+  return (CharClassTable[static_cast<unsigned char>(ch)] & mask) != 0;
+}
+
 // Reads characters one at a time. Reading the terminating NUL neither moves
 // the cursor nor counts; unreading steps back over the last character read
-// (nothing for a NUL, which was never consumed).
+// (nothing for a NUL, which was never consumed). The cursor, the count and
+// the last character change only through these members.
 struct ScanReader {
   const char* cursor = nullptr;
   int consumed = 0;  // characters consumed so far, stored by %n
@@ -31,16 +39,39 @@ struct ScanReader {
       --consumed;
     }
   }
+  // Steps over the characters having any class of `mask` and counts them;
+  // they are skipped, not read, so `last` stays as it was.
+  void SkipWhile(uint32_t mask) {
+    while (HasAnyClass(*cursor, mask)) {
+      ++cursor;
+      ++consumed;
+    }
+  }
+  // Takes the next `count` characters (none of them NUL) as if each had been
+  // read; nothing changes for a count of 0.
+  void Advance(int count) {
+    if (count <= 0) return;
+    cursor += count;
+    consumed += count;
+    last = static_cast<unsigned char>(cursor[-1]);
+  }
+  // Reads the character at the cursor and leaves it unread, as Read and
+  // Unread together would.
+  void Peek() { last = static_cast<unsigned char>(*cursor); }
+  // Moves the cursor to `next` (at or after it) and adds `counted` to the
+  // count, for a stretch of input whose count is not its length: a quoted
+  // field counts the characters of its decoded text. The character at
+  // `next` is then peeked.
+  void SkipTo(const char* next, int counted) {
+    cursor = next;
+    consumed += counted;
+    Peek();
+  }
   // Whether the last character read ends the text (NUL or 0x1A).
   bool LastEndsText() const {
     return last >= 0 && (CharClassTable[last] & CLASS_EOT) != 0;
   }
 };
-
-// Whether a byte value (0..255) has any of the class bits.
-inline bool HasClass(int ch, uint32_t mask) {
-  return (CharClassTable[static_cast<unsigned char>(ch)] & mask) != 0;
-}
 
 // The size modifier of a directive.
 enum class ScanSize { kDefault, kShort, kLong };

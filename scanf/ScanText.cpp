@@ -30,8 +30,8 @@ int ScanText(const char* text, const char* format, va_list args) {
   return engine.Run();
 }
 
-ScanEngine::ScanEngine(const char* text, const char* format, va_list args) {
-  m_in.cursor = text != nullptr ? text : "";
+ScanEngine::ScanEngine(const char* text, const char* format, va_list args)
+    : m_in{text != nullptr ? text : ""} {
   if (format == nullptr) format = "";
   m_copyLength = std::strlen(format);
   char* copy = m_copy.Reserve(WorkingCopyCapacity(format, m_copyLength));
@@ -51,11 +51,8 @@ int ScanEngine::Run() {
 bool ScanEngine::Step() {
   const char* copy = m_copy.data();
   if (copy[m_format] == '\0') return false;
-  while (HasClass(*m_in.cursor, CLASS_SPACE)) {
-    ++m_in.cursor;
-    ++m_in.consumed;
-  }
-  while (HasClass(copy[m_format], CLASS_SPACE)) ++m_format;
+  m_in.SkipWhile(CLASS_SPACE);
+  while (HasAnyClass(copy[m_format], CLASS_SPACE)) ++m_format;
   const char formatChar = copy[m_format];
   if (formatChar == '\0') return false;
   if (formatChar != '%') {

@@ -103,13 +103,8 @@ int ScanEngine::TakeRun(ScanReader& source, ScanField& field) const {
   run.Remove('\x1A');
   int taken = 0;
   while (taken < limit && run.Contains(text[taken])) ++taken;
-  if (taken < limit) {
-    source.last = text[taken];  // read, then left unread
-  } else if (taken > 0) {
-    source.last = text[taken - 1];
-  }
-  source.cursor += taken;
-  source.consumed += taken;
+  source.Advance(taken);
+  if (taken < limit) source.Peek();  // the first non-member: read, unread
   if (field.hasWidth) field.width -= taken;
   return taken;
 }
@@ -121,12 +116,12 @@ char* ScanEngine::ReadWideCharacters(ScanReader& source, ScanField& field,
   for (;;) {
     if (field.hasWidth && field.width-- <= 0) break;
     const int ch = source.Read();
-    if (HasClass(ch, CLASS_EOT) || !m_set.Contains(ch)) {
+    if (HasAnyClass(ch, CLASS_EOT) || !m_set.Contains(ch)) {
       source.Unread();
       break;
     }
     if (!field.assign) continue;
-    const int high = HasClass(*source.cursor, CLASS_EOT) ? 0 : source.Read();
+    const int high = HasAnyClass(*source.cursor, CLASS_EOT) ? 0 : source.Read();
     const uint16_t unit = static_cast<uint16_t>(ch | high << 8);
     std::memcpy(out, &unit, sizeof unit);
     out += sizeof unit;
@@ -147,13 +142,11 @@ void ScanEngine::ReadQuotedField(const Directive& directive, ScanField& field) {
   char* decoded = m_work.Reserve(static_cast<size_t>(length) + 1);
   ReadLiteral(&probe, decoded, join, escapes, macros, nullptr, nullptr, false);
 
-  ScanReader literal;
-  literal.cursor = decoded;
+  ScanReader literal{decoded};
   ReadCharacters(literal, directive, field);
-  m_in.consumed += literal.consumed;
-  m_in.cursor = quote;
-  SkipLiteral(&m_in.cursor, join);
-  m_in.last = static_cast<unsigned char>(*m_in.cursor);
+  const char* after = quote;
+  SkipLiteral(&after, join);
+  m_in.SkipTo(after, literal.consumed);
 }
 
 // Builds, in the work area, the copy of the directive that a precision

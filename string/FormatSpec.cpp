@@ -1,22 +1,9 @@
 // Parser of one printf-style conversion specification (see FormatSpec.h).
 #include "string/FormatSpec.h"
 
-#include <climits>
+#include "charset/DecimalDigits.h"
 
 namespace {
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// Reads a run of decimal digits (an empty run gives 0), saturating at
-// INT_MAX, and moves the cursor past it.
-int ReadNumber(const char*& cursor) {
-  int value = 0;
-  for (; IsDigit(*cursor); ++cursor) {
-    const int digit = *cursor - '0';
-    value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
-  }
-  return value;
-}
 
 // Flags, with * among them: a * takes its int argument as the width.
 const char* ParseFlags(const char* cursor, FormatArgs& args, FormatSpec& spec) {
@@ -55,7 +42,7 @@ const char* ParsePrecision(const char* cursor, FormatArgs& args,
     spec.precision = args.NextInt();
     return cursor + 1;
   }
-  spec.precision = ReadNumber(cursor);
+  spec.precision = ReadDecimalInt(&cursor);
   return cursor;
 }
 
@@ -100,9 +87,11 @@ FormatArgument TextArgument(const FormatSpec& spec, bool wideByDefault) {
 FormatSpec ParseFormatSpec(const char*& cursor, FormatArgs& args) {
   FormatSpec spec;
   const char* p = ParseFlags(cursor, args, spec);
-  // A width given through * is not followed by a digit width; digits after
-  // it become the conversion character.
-  if (spec.width == 0) spec.width = ReadNumber(p);
+  // Digits are read as the width only while the width is still 0: after a *
+  // that gave a non-zero width they are not read, and the first of them ends
+  // the specification as its conversion character (which takes no argument
+  // and is written as it is); after a * that gave 0 they set the width.
+  if (spec.width == 0) spec.width = ReadDecimalInt(&p);
   p = ParsePrecision(p, args, spec);
   p = ParsePrefix(p, spec);
   spec.conversion = *p;

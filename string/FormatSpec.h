@@ -1,8 +1,9 @@
 // One conversion specification of a printf-style format, and its parser.
 //
-// The length estimate and the writer both read specifications through
-// ParseFormatSpec and take arguments by FormatArgumentOf, so the two passes
-// over a format always agree on where each argument is and what it is.
+// The writer reads every specification through ParseFormatSpec and takes
+// its argument by FormatArgumentOf, and the length estimate is counted on
+// that same walk, so the estimate and the output always agree on where each
+// argument is and what it is.
 #pragma once
 
 #include <cstdarg>
@@ -55,6 +56,40 @@ class FormatArgs {
  private:
   va_list list_;
 };
+
+// One argument as taken from the list for a specification: the member that
+// its FormatArgument names (nothing for kNothing).
+union FormatValue {
+  int i;          // kInt
+  int64_t i64;    // kInt64
+  double d;       // kDouble
+  const void* p;  // kNarrowText, kWideText, kPointer
+};
+
+// Takes the argument of kind `argument` from `args`.
+inline FormatValue TakeFormatArgument(FormatArgument argument,
+                                      FormatArgs& args) {
+  FormatValue value{};
+  switch (argument) {
+    case FormatArgument::kNothing:
+      break;
+    case FormatArgument::kInt:
+      value.i = args.NextInt();
+      break;
+    case FormatArgument::kInt64:
+      value.i64 = args.NextInt64();
+      break;
+    case FormatArgument::kDouble:
+      value.d = args.NextDouble();
+      break;
+    case FormatArgument::kNarrowText:
+    case FormatArgument::kWideText:
+    case FormatArgument::kPointer:
+      value.p = args.NextPointer();
+      break;
+  }
+  return value;
+}
 
 // Parses the specification that starts right after a '%' (which must not be
 // followed by another '%' or the end of the format), taking every * width or

@@ -8,12 +8,15 @@
 // upper-case hexadecimal of pointer width; l and L change no number's size.
 // %n takes its pointer and writes nothing. A specification it does not know
 // (an unknown conversion, or a character or text conversion with I64) takes
-// no argument and prints its conversion character alone. Numbers are written
-// by snprintf, one conversion at a time.
+// no argument and prints its conversion character alone. Numbers follow the
+// C library's rules for flags, width and precision (h with an integer reads
+// it as a short), and reals are rounded exactly as the C library rounds
+// them; see FormatNumbers.h.
 #pragma once
 
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 
 // Outputs longer than this are refused, so a length always fits a LibString.
 inline constexpr int kMaxFormattedLength = INT_MAX - 64;
@@ -22,5 +25,8 @@ inline constexpr int kMaxFormattedLength = INT_MAX - 64;
 // no terminator; a null `dest` only measures. Returns the length of the
 // whole output whether or not it fitted, so a caller whose area was too small
 // can enlarge it and write again; -1 when the output would be longer than
-// kMaxFormattedLength.
-int WriteFormatted(char* dest, int capacity, const char* format, va_list args);
+// kMaxFormattedLength. With `estimate`, the same walk also adds the length
+// estimate of the format and arguments (LibString::EstimateFormatLength) to
+// *estimate, so Format reads its format and arguments once.
+int WriteFormatted(char* dest, int capacity, const char* format, va_list args,
+                   int64_t* estimate = nullptr);

@@ -3,8 +3,9 @@
 // indices from 0, and -1 means not found.
 #include <cstring>
 
-#include "string/LibString.h"
+#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
+#include "string/LibString.h"
 
 namespace {
 
@@ -13,19 +14,10 @@ int IndexOf(const char* text, const char* found) {
   return found != nullptr ? static_cast<int>(found - text) : -1;
 }
 
-int FoldAsciiCase(unsigned char ch) {
-  return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch;
-}
-
-// strcmp, or the same with A-Z read as a-z; other bytes compare unchanged.
+// strcmp (bytes as unsigned values), or the same with A-Z read as a-z.
 int CompareTexts(const char* left, const char* right, bool caseSensitive) {
-  const auto* a = reinterpret_cast<const unsigned char*>(left);
-  const auto* b = reinterpret_cast<const unsigned char*>(right);
-  for (;; ++a, ++b) {
-    int x = caseSensitive ? *a : FoldAsciiCase(*a);
-    int y = caseSensitive ? *b : FoldAsciiCase(*b);
-    if (x != y || x == 0) return x - y;
-  }
+  return caseSensitive ? std::strcmp(left, right)
+                       : CompareNoCaseAscii(left, right);
 }
 
 }  // namespace

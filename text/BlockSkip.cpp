@@ -3,26 +3,13 @@
 
 #include <cstring>
 
+#include "text/BlockStyles.h"
 #include "text/TokenSkip.h"
 
 namespace {
 
 bool StartsWith(const char* text, const char* prefix, std::size_t length) {
   return std::strncmp(text, prefix, length) == 0;
-}
-
-// The delimiters that a block flag carries; false for any other kind.
-bool BlockDelimiters(BlockKind kind, const char** opener, const char** closer) {
-  // clang-format off
-  switch (kind) {
-    case SKIP_C_COMMENTS: *opener = "/*"; *closer = "*/"; return true;
-    case SKIP_MARKUP_COMMENTS: *opener = "<!--"; *closer = "-->"; return true;
-    case SKIP_PAREN_COMMENTS: *opener = "(*"; *closer = "*)"; return true;
-    case SKIP_BRACE_COMMENTS: *opener = "{"; *closer = "}"; return true;
-    case SKIP_ARROW_COMMENTS: *opener = "<-"; *closer = "->"; return true;
-    default: return false;
-  }
-  // clang-format on
 }
 
 }  // namespace
@@ -58,7 +45,10 @@ bool MatchBlock(const char* text, const char* opener, const char* closer,
 
 bool SkipBlock(const char** cursor, BlockKind kind, const char* opener,
                const char* closer) {
-  BlockDelimiters(kind, &opener, &closer);
+  if (const BlockStyle* style = FindBlockStyle(kind)) {
+    opener = style->opener;
+    closer = style->closer;
+  }
   if (opener == nullptr || closer == nullptr) return false;
   std::size_t length = 0;
   if (!MatchBlock(*cursor, opener, closer, &length)) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "charset/AsciiCase.h"
 #include "platform/Environment.h"
 #include "platform/SystemInfo.h"
 
@@ -29,16 +30,6 @@ std::string GetModulePart(int part) {
   }
 }
 
-bool EqualsIgnoringCase(const char* left, const char* right) {
-  auto lower = [](unsigned char ch) {
-    return ch >= 'A' && ch <= 'Z' ? ch + ('a' - 'A') : ch;
-  };
-  for (; *left && *right; ++left, ++right) {
-    if (lower(*left) != lower(*right)) return false;
-  }
-  return *left == *right;
-}
-
 struct BuiltInName {
   const char* span;
   std::string (*value)();
@@ -59,7 +50,7 @@ const BuiltInName kBuiltInNames[] = {
 // the text names none or its value is not available.
 bool ResolveBuiltIn(const char* text, std::string& value) {
   for (const BuiltInName& name : kBuiltInNames) {
-    if (!EqualsIgnoringCase(text, name.span)) continue;
+    if (!EqualNoCaseAscii(text, name.span)) continue;
     std::string found = name.value();
     if (found.empty()) return false;
     value = found;

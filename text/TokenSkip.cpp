@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
+#include "text/BlockStyles.h"
 #include "text/Literal.h"
 
 namespace {
@@ -35,7 +37,7 @@ const char* SkipToLineEnd(const char* p) {
 // a word or an expression, such as a blank, a line end or the end of text.
 bool StartsRemComment(const char* p) {
   for (const char* word = "rem"; *word != '\0'; ++word, ++p) {
-    if ((*p | 0x20) != *word) return false;
+    if (FoldAscii(static_cast<unsigned char>(*p)) != *word) return false;
   }
   return !HasClass(*p, CLASS_WORD) && !IsCharInSet(*p, RemStopChars);
 }
@@ -46,18 +48,6 @@ bool StartsLineComment(const char* p, SkipFlags flags) {
          ((flags & SKIP_HASH_COMMENTS) && *p == '#') ||
          ((flags & SKIP_SEMICOLON_COMMENTS) && *p == ';');
 }
-
-struct BlockStyle {
-  SkipFlags flag;
-  const char* opener;
-};
-
-// The block comment styles, in the order they are tried.
-constexpr BlockStyle kBlockStyles[] = {
-    {SKIP_C_COMMENTS, "/*"},     {SKIP_MARKUP_COMMENTS, "<!--"},
-    {SKIP_PAREN_COMMENTS, "(*"}, {SKIP_BRACE_COMMENTS, "{"},
-    {SKIP_ARROW_COMMENTS, "<-"},
-};
 
 enum class Step { kSkipped, kBlocked, kNone };
 

@@ -76,6 +76,10 @@ TEST(FormatWords, Ukrainian) {
       {3000000000, WORDS_UKRAINIAN, "три мільярди"},
       {5000000, WORDS_UKRAINIAN, "п'ять мільйонів"},
       {12000000, WORDS_UKRAINIAN, "дванадцять мільйонів"},
+      // 10^18 is spelled with "и" like every other scale word.
+      {1000000000000000000, WORDS_UKRAINIAN, "один квінтильйон"},
+      {2000000000000000000, WORDS_UKRAINIAN, "два квінтильйони"},
+      {5000000000000000000, WORDS_UKRAINIAN, "п'ять квінтильйонів"},
   };
   for (const WordsCase& c : cases) {
     SCOPED_TRACE(c.value);

@@ -337,6 +337,35 @@ class DifferentialCase {
   std::mt19937& random_;
 };
 
+// The size prefixes the random cases leave out: h narrows an int to short,
+// I64 takes a 64-bit integer (ll for the C library).
+TEST(LibStringFormat, SizePrefixesAgreeWithTheCLibrary) {
+  struct Case {
+    const char* format;
+    const char* cFormat;
+  } cases[] = {
+      {"%hd|%hi|%hu", "%hd|%hi|%hu"},   {"%+08hx|%#ho|%-7hX|", "%+08hx|%#ho|%-7hX|"},
+      {"%I64d|%I64u", "%lld|%llu"},     {"%#I64x|%.20I64o|%+ 30I64X", "%#llx|%.20llo|%+ 30llX"},
+      {"%ld|%lx|%Lu", "%d|%x|%u"},
+  };
+  const long long values[] = {0, 1, -1, 65535, 70000, -32769, INT_MAX, INT_MIN,
+                              LLONG_MAX, LLONG_MIN, 0x123456789ABCDEFLL};
+  for (const Case& c : cases) {
+    const bool wide = std::string(c.format).find("I64") != std::string::npos;
+    for (const long long value : values) {
+      SCOPED_TRACE(std::string(c.format) + " " + std::to_string(value));
+      if (wide) {
+        EXPECT_EQ(Formatted(c.format, value, value, value),
+                  CLibrary(c.cFormat, value, value, value));
+      } else {
+        const int narrow = static_cast<int>(value);
+        EXPECT_EQ(Formatted(c.format, narrow, narrow, narrow),
+                  CLibrary(c.cFormat, narrow, narrow, narrow));
+      }
+    }
+  }
+}
+
 TEST(LibStringFormat, AgreesWithTheCLibrary) {
   std::mt19937 random(20261215);
   for (int i = 0; i < 4000 && !testing::Test::HasFatalFailure(); ++i) {

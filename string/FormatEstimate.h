@@ -1,0 +1,15 @@
+// The length estimate's fixed allowances: the room Format gives one
+// conversion, from its specification and its argument alone (32 for any
+// integer or pointer, 128 or 312 plus the precision for reals, the length
+// of a text). Counted by the writer on its walk over the format.
+#pragma once
+
+#include <cstdint>
+
+#include "string/FormatSpec.h"
+
+// The room of the conversion of `spec` whose argument, of kind `argument`,
+// is `value`; 0 for %n and for a conversion that takes no argument. The
+// # flags and the conversion character are counted by the caller.
+int64_t EstimateItem(const FormatSpec& spec, FormatArgument argument,
+                     const FormatValue& value);

@@ -1,0 +1,253 @@
+// The numeric conversions of the printf-style writer (see FormatNumbers.h).
+#include "string/FormatNumbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// An integer argument as a sign and a magnitude in the conversion's type.
+struct IntegerValue {
+  uint64_t magnitude;
+  bool negative;
+};
+
+IntegerValue IntegerValueOf(const FormatSpec& spec, FormatArgument argument,
+                            int64_t value) {
+  const bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
+  const bool narrow = spec.prefix == FormatPrefix::kNarrow;
+  if (argument == FormatArgument::kInt) {
+    const int taken = static_cast<int>(value);
+    if (!isSigned) {
+      return {narrow ? static_cast<unsigned short>(taken)
+                     : static_cast<unsigned>(taken),
+              false};
+    }
+    value = narrow ? static_cast<short>(taken) : taken;
+  } else if (!isSigned) {
+    return {static_cast<uint64_t>(value), false};
+  }
+  const uint64_t bits = static_cast<uint64_t>(value);
+  return value < 0 ? IntegerValue{0 - bits, true} : IntegerValue{bits, false};
+}
+
+// Writes the digits of `value` backwards so that they end at `end`; returns
+// where they start. Zero gives one digit. Each base has its own loop so that
+// the compiler turns the division into a multiplication or a shift.
+template <unsigned kBase, typename Unsigned>
+char* DigitsBackwards(char* end, Unsigned value, const char* digits) {
+  do {
+    *--end = digits[value % kBase];
+    value /= kBase;
+  } while (value != 0);
+  return end;
+}
+
+// Decimal digits two at a time, from a table of the pairs 00 to 99.
+template <typename Unsigned>
+char* DecimalBackwards(char* end, Unsigned value) {
+  // clang-format off
+  static constexpr char kPairs[] =
+      "00010203040506070809" "10111213141516171819" "20212223242526272829"
+      "30313233343536373839" "40414243444546474849" "50515253545556575859"
+      "60616263646566676869" "70717273747576777879" "80818283848586878889"
+      "90919293949596979899";
+  // clang-format on
+  while (value >= 100) {
+    const unsigned pair = static_cast<unsigned>(value % 100);
+    value /= 100;
+    end -= 2;
+    end[0] = kPairs[2 * pair];
+    end[1] = kPairs[2 * pair + 1];
+  }
+  if (value >= 10) {
+    end -= 2;
+    end[0] = kPairs[2 * value];
+    end[1] = kPairs[2 * value + 1];
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+char* DigitsBackwards(char* end, uint64_t value, char conversion) {
+  switch (conversion) {
+    case 'o':
+      return DigitsBackwards<8>(end, value, "01234567");
+    case 'x':
+      return DigitsBackwards<16>(end, value, "0123456789abcdef");
+    case 'X':
+      return DigitsBackwards<16>(end, value, "0123456789ABCDEF");
+    default:
+      if (value <= UINT32_MAX) {  // 32-bit division is the faster one
+        return DecimalBackwards(end, static_cast<uint32_t>(value));
+      }
+      return DecimalBackwards(end, value);
+  }
+}
+
+// The sign or the 0x / 0X in front of the digits; returns its length.
+int PrefixOf(const FormatSpec& spec, const IntegerValue& value,
+             char (&prefix)[2]) {
+  const char conversion = spec.conversion;
+  if (conversion == 'd' || conversion == 'i') {
+    const char sign = value.negative   ? '-'
+                      : spec.plusSign  ? '+'
+                      : spec.spaceSign ? ' '
+                                       : '\0';
+    prefix[0] = sign;
+    return sign != '\0' ? 1 : 0;
+  }
+  if ((conversion == 'x' || conversion == 'X') && spec.alternateCount > 0 &&
+      value.magnitude != 0) {
+    prefix[0] = '0';
+    prefix[1] = conversion;
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void PutInteger(FormatSink& sink, const FormatSpec& spec,
+                FormatArgument argument, int64_t raw) {
+  if (ExceedsFormattedLength(spec)) return sink.Fail();
+  const IntegerValue value = IntegerValueOf(spec, argument, raw);
+  // A precision is the least number of digits; a precision of 0 prints no
+  // digit for 0. A negative precision counts as none.
+  const bool hasPrecision = spec.hasPrecision && spec.precision >= 0;
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  const char* digits = end;
+  if (value.magnitude != 0 || !hasPrecision || spec.precision != 0) {
+    digits = DigitsBackwards(end, value.magnitude, spec.conversion);
+  }
+  const int64_t digitCount = end - digits;
+  int64_t zeros =
+      hasPrecision ? std::max<int64_t>(spec.precision - digitCount, 0) : 0;
+  // # with o makes the first digit a 0.
+  if (spec.conversion == 'o' && spec.alternateCount > 0 && zeros == 0 &&
+      (digitCount == 0 || *digits != '0')) {
+    zeros = 1;
+  }
+  char prefix[2];
+  const int prefixLength = PrefixOf(spec, value, prefix);
+
+  const FormatField field = FieldOf(spec);
+  int64_t padding = field.width - (prefixLength + zeros + digitCount);
+  // The 0 flag pads between the sign and the digits, unless a precision or
+  // left alignment is asked for.
+  if (spec.zeroPad && !hasPrecision && !field.left && padding > 0) {
+    zeros += padding;
+    padding = 0;
+  }
+  if (!field.left) sink.PutRepeated(' ', padding);
+  sink.Put(prefix, static_cast<size_t>(prefixLength));
+  sink.PutRepeated('0', zeros);
+  sink.Put(digits, static_cast<size_t>(digitCount));
+  if (field.left) sink.PutRepeated(' ', padding);
+}
+
+namespace {
+
+// Appends the decimal digits of a non-negative value.
+char* AppendNumber(char* out, char* end, int64_t value) {
+  return std::to_chars(out, end, value).ptr;
+}
+
+// Builds the snprintf format of one real specification: its flags, width
+// and precision.
+void BuildRealFormat(const FormatSpec& spec, char (&out)[64]) {
+  char* p = out;
+  char* const end = out + sizeof out - 1;
+  const FormatField field = FieldOf(spec);
+  *p++ = '%';
+  if (field.left) *p++ = '-';
+  if (spec.plusSign) *p++ = '+';
+  if (spec.spaceSign) *p++ = ' ';
+  if (spec.zeroPad) *p++ = '0';
+  if (spec.alternateCount > 0) *p++ = '#';
+  if (field.width > 0) p = AppendNumber(p, end, field.width);
+  if (spec.hasPrecision && spec.precision >= 0) {
+    *p++ = '.';
+    p = AppendNumber(p, end, spec.precision);
+  }
+  *p++ = spec.conversion;
+  *p = '\0';
+}
+
+// The digits of a real without its sign, through std::to_chars, which
+// rounds exactly as the C library does and is much quicker; false when the
+// text does not fit `out` (long %f texts and large precisions).
+bool RealDigits(double magnitude, const FormatSpec& spec, char* out, char* end,
+                char** written) {
+  const int precision =
+      spec.hasPrecision && spec.precision >= 0 ? spec.precision : 6;
+  const char lower = static_cast<char>(spec.conversion | 0x20);
+  const std::chars_format style = lower == 'e'   ? std::chars_format::scientific
+                                  : lower == 'f' ? std::chars_format::fixed
+                                                 : std::chars_format::general;
+  const std::to_chars_result result =
+      std::to_chars(out, end, magnitude, style, precision);
+  if (result.ec != std::errc()) return false;
+  if (spec.conversion == 'E' || spec.conversion == 'G') {
+    for (char* p = out; p != result.ptr; ++p) {
+      if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    }
+  }
+  *written = result.ptr;
+  return true;
+}
+
+// A real without the # flag, written like the C library writes it: the
+// sign, then zeros after it with the 0 flag (never for inf and nan), or
+// spaces in front or behind. False when RealDigits cannot take it.
+bool PutRealDirectly(FormatSink& sink, const FormatSpec& spec, double value) {
+  if (spec.alternateCount > 0) return false;  // rare: left to snprintf
+  char digits[80];
+  char* end = nullptr;
+  if (!RealDigits(std::fabs(value), spec, digits, digits + sizeof digits,
+                  &end)) {
+    return false;
+  }
+  const char sign = std::signbit(value) ? '-'
+                    : spec.plusSign     ? '+'
+                    : spec.spaceSign    ? ' '
+                                        : '\0';
+  const int64_t signLength = sign != '\0' ? 1 : 0;
+  const int64_t length = end - digits;
+  const FormatField field = FieldOf(spec);
+  int64_t padding = field.width - signLength - length;
+  int64_t zeros = 0;
+  if (spec.zeroPad && !field.left && std::isfinite(value)) {
+    zeros = padding;
+    padding = 0;
+  }
+  if (!field.left) sink.PutRepeated(' ', padding);
+  sink.Put(&sign, static_cast<size_t>(signLength));
+  sink.PutRepeated('0', zeros);
+  sink.Put(digits, static_cast<size_t>(length));
+  if (field.left) sink.PutRepeated(' ', padding);
+  return true;
+}
+
+}  // namespace
+
+void PutReal(FormatSink& sink, const FormatSpec& spec, double value) {
+  // A field no string could hold is refused before the C library pads it.
+  if (ExceedsFormattedLength(spec)) return sink.Fail();
+  if (PutRealDirectly(sink, spec, value)) return;
+  char format[64];
+  BuildRealFormat(spec, format);
+  char small[128];
+  const int length = std::snprintf(small, sizeof small, format, value);
+  if (length < 0) return sink.Fail();
+  if (static_cast<size_t>(length) < sizeof small) {
+    return sink.Put(small, static_cast<size_t>(length));
+  }
+  std::vector<char> large(static_cast<size_t>(length) + 1);
+  std::snprintf(large.data(), large.size(), format, value);
+  sink.Put(large.data(), static_cast<size_t>(length));
+}

@@ -1,0 +1,61 @@
+// The output side of the printf-style writer: writes what fits into the
+// caller's area and counts everything, so one walk over a format both writes
+// and measures (a null area only measures). Internal to the formatter.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "string/FormatSpec.h"
+#include "string/FormatWriter.h"
+
+class FormatSink {
+ public:
+  FormatSink(char* dest, int capacity)
+      : dest_(dest), capacity_(dest ? std::max(capacity, 0) : 0) {}
+
+  void Put(const char* text, size_t n) {
+    if (n == 0) return;  // also keeps a null area away from memcpy
+    if (static_cast<int64_t>(n) <= Room()) {
+      std::memcpy(dest_ + length_, text, n);  // the usual case: all fits
+    } else if (Room() > 0) {
+      std::memcpy(dest_ + length_, text, static_cast<size_t>(Room()));
+    }
+    length_ += static_cast<int64_t>(n);
+  }
+  void PutRepeated(char ch, int64_t n) {
+    if (n <= 0) return;
+    const int64_t fits = std::min(n, Room());
+    if (fits > 0) std::memset(dest_ + length_, ch, static_cast<size_t>(fits));
+    length_ += n;
+  }
+  // Marks the output as one no string can hold.
+  void Fail() { length_ = int64_t{kMaxFormattedLength} + 1; }
+  int64_t Length() const { return length_; }
+
+ private:
+  int64_t Room() const { return length_ < capacity_ ? capacity_ - length_ : 0; }
+
+  char* dest_;
+  int64_t capacity_;
+  int64_t length_ = 0;
+};
+
+// The field width as a count, with a negative * width meaning left-aligned.
+struct FormatField {
+  int64_t width;
+  bool left;
+};
+
+inline FormatField FieldOf(const FormatSpec& spec) {
+  const int64_t width = spec.width;
+  return {width < 0 ? -width : width, spec.leftAlign || width < 0};
+}
+
+// Whether a field or precision asks for more than any string can hold.
+inline bool ExceedsFormattedLength(const FormatSpec& spec) {
+  return FieldOf(spec).width > kMaxFormattedLength ||
+         spec.precision > kMaxFormattedLength;
+}
