@@ -7,6 +7,7 @@
 
 #include "catalogue/ParseDate.h"
 #include "charset/AsciiCase.h"
+#include "charset/DecimalDigits.h"
 
 namespace {
 
@@ -23,17 +24,10 @@ int64_t ParseLeadingNumber(const char* text) {
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
   const bool negative = *text == '-';
   if (*text == '-' || *text == '+') ++text;
-  // Accumulate towards the sign so that INT64_MIN itself is reachable.
-  int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    const int digit = *text - '0';
-    if (negative) {
-      value = value < (INT64_MIN + digit) / 10 ? INT64_MIN : value * 10 - digit;
-    } else {
-      value = value > (INT64_MAX - digit) / 10 ? INT64_MAX : value * 10 + digit;
-    }
-  }
-  return value;
+  const uint64_t magnitude = ReadDecimalDigits(
+      &text, negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX});
+  return negative ? static_cast<int64_t>(0 - magnitude)
+                  : static_cast<int64_t>(magnitude);
 }
 
 int64_t CellSortKey(int32_t kind, const char* text) {
