@@ -258,8 +258,11 @@ void CTarnLibDlg::ShowEmptyNote() {
   m_lcFiles->SetEmptyNote(EmptyListNote(check, m_strIncludeNative));
 }
 
+// The progress shows in the title, in the empty list and, as a number, in
+// the count (which the scan's rows will all be, checked).
 void CTarnLibDlg::OnScanProgress(const QString& text, quint64 files) {
   setWindowTitle(QString::fromLatin1(kTitle) + QStringLiteral(" - ") + text);
+  m_lcFiles->SetEmptyNote(text);
   m_stCount->setText(QString::number(files));
 }
 
@@ -271,6 +274,7 @@ void CTarnLibDlg::CancelScan() {
   m_bFirstScanQueued = false;
   m_scan.Cancel();
   setWindowTitle(QString::fromLatin1(kTitle));
+  m_lcFiles->SetEmptyNote(QString());
   SetBusy(false);
 }
 

@@ -442,6 +442,8 @@ class TarnLibDlgTest : public QObject {
                  QString("Tarn Library (01.09.2020) - Scanning... 12,345 "
                          "files"));
     QCOMPARE(dialog.m_stCount->text(), QString("12345"));
+    QCOMPARE(dialog.m_lcFiles->EmptyNote(),
+             QString("Scanning... 12,345 files"));
     QVERIFY(dialog.IsScanning());
     QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
     QVERIFY(QApplication::overrideCursor());
@@ -470,6 +472,7 @@ class TarnLibDlgTest : public QObject {
     QVERIFY(!QApplication::overrideCursor());
     QTest::qWait(100);  // the worker ends; its rows must not arrive
     QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
+    QCOMPARE(dialog.m_lcFiles->EmptyNote(), QString());
     QCOMPARE(dialog.windowTitle(), QString("Tarn Library (01.09.2020)"));
   }
 
