@@ -29,8 +29,10 @@ std::unique_ptr<QApplication> StartToolkit() {
 
 int CTarnLibApp::Run(const char* includeDir, int category, const char* entry) {
   const auto application = StartToolkit();
-  InitInstance(includeDir, category, entry ? ToDisplayText(entry) : QString());
-  return 0;
+  int status = 0;
+  InitInstance(includeDir, category, entry ? ToDisplayText(entry) : QString(),
+               status);
+  return status;
 }
 
 int CTarnLibApp::ShowProblem(const char* message) {
@@ -41,8 +43,9 @@ int CTarnLibApp::ShowProblem(const char* message) {
 }
 
 bool CTarnLibApp::InitInstance(const char* includeDir, int category,
-                               const QString& entry) {
+                               const QString& entry, int& status) {
   CTarnLibDlg dialog(includeDir, category, entry);
   dialog.exec();
+  status = dialog.ExitStatus();
   return false;
 }

@@ -10,11 +10,16 @@
 #include <algorithm>
 
 #include "app/AppIcon.h"
+#include "app/ControlTips.h"
 #include "app/DisplayText.h"
+#include "app/EmptyNote.h"
 #include "app/ReportList.h"
+#include "app/RowFilePath.h"
 #include "app/TemplateWidgets.h"
 #include "catalogue/EntryList.h"
 #include "catalogue/EntryNames.h"
+#include "catalogue/IncludeFolder.h"
+#include "catalogue/ListingWriter.h"
 #include "catalogue/ModuleFolder.h"
 
 CTarnLibDlg* g_pDlg = nullptr;
@@ -22,19 +27,14 @@ CTarnLibDlg* g_pDlg = nullptr;
 namespace {
 
 constexpr char kTitle[] = "Tarn Library (01.09.2020)";
+// The status of a usage error, as the command line ends with it.
+constexpr int kExitUsage = 2;
 
 // The 8-bit text of a selector item, as it was added.
 std::string ItemBytes(const QComboBox* combo, int index) {
   if (index < 0 || index >= combo->count()) return std::string();
   return combo->itemData(index).toByteArray().toStdString();
 }
-
-// Shows the busy cursor while a scan runs.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 bool IsEnterKey(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -46,7 +46,9 @@ bool IsEnterKey(const QEvent* event) {
 
 CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
                          const QString& entry, QWidget* parent)
-    : QDialog(parent), m_hIcon(LoadAppIcon(IDR_MAINFRAME)) {
+    : QDialog(parent),
+      m_hIcon(LoadAppIcon(IDR_MAINFRAME)),
+      m_scanFunction(&ScanCatalogue) {
   g_pDlg = this;
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -58,6 +60,7 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
 }
 
 CTarnLibDlg::~CTarnLibDlg() {
+  CancelScan();
   // The clean-up of closing the window; an empty folder deletes nothing.
   DeleteArchiverCopy(m_szModuleDir);
   if (g_pDlg == this) g_pDlg = nullptr;
@@ -87,6 +90,8 @@ void CTarnLibDlg::ConnectControls() {
           &CTarnLibDlg::OnDblClick);
   connect(m_lcFiles, &CReportList::columnClicked, this,
           &CTarnLibDlg::OnColumnClick);
+  connect(&m_scan, &CBackgroundScan::progress, this,
+          &CTarnLibDlg::OnScanProgress);
   // activated comes only from the user's choice, never from our own
   // setCurrentIndex, so start-up and refills do not rescan.
   connect(m_cbCategory, &QComboBox::activated, this,
@@ -113,6 +118,7 @@ void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
   m_cbEntry->setCurrentIndex(0);
   m_strIncludeNative = includeDir ? includeDir : "";
   SetIncludeDir(m_strIncludeNative.c_str());
+  SetUpListHelpers();
   FillEntryCombo(m_nCategory, true, false);
   if (!entry.isNull()) {
     const int entryIndex = FindEntry(EntryChoice{EntryItems(), m_nEntry},
@@ -170,23 +176,122 @@ void CTarnLibDlg::InitFileList() {
     m_sort[index++].nKind = column.kind;
   }
   m_nColumns = m_lcFiles->GetHeaderItemCount();
-  ScanAndShow();
+  // The first scan starts from the event loop, once the window is shown.
+  m_bFirstScanQueued = true;
+  SetBusy(true);
+  QMetaObject::invokeMethod(this, &CTarnLibDlg::StartFirstScan,
+                            Qt::QueuedConnection);
 }
 
-// Every scan ends the same way: all rows checked, the count shown, and the
-// rows ordered by Entry and, within an entry, by File.
-void CTarnLibDlg::ScanAndShow() {
-  RescanFiles();
+// The list's helpers that do not depend on a scan: the include folder as
+// the list's tooltip, the controls' tooltips, the listing text for Ctrl+C
+// and the files behind the rows for the context menu.
+void CTarnLibDlg::SetUpListHelpers() {
+  m_lcFiles->SetListToolTip(
+      QStringLiteral("Include folder: ") +
+      ToDisplayText(AbsoluteNativePath(m_strIncludeNative)));
+  SetControlToolTips(*this);
+  m_lcFiles->SetCopyFormatter([this](const std::vector<int>& rows) {
+    return QByteArray::fromStdString(TsvOfRows(m_lcFiles->Rows(), rows));
+  });
+  m_lcFiles->SetRowPathResolver([this](int row) { return RowPath(row); });
+}
+
+QByteArray CTarnLibDlg::RowPath(int row) const {
+  if (row < 0 || row >= m_lcFiles->GetItemCount()) return QByteArray();
+  return QByteArray::fromStdString(
+      RowNativePath(m_strIncludeNative, m_strCategory.GetText(),
+                    m_lcFiles->GetItemText(row, COLUMN_ENTRY),
+                    m_lcFiles->GetItemText(row, COLUMN_FILE)));
+}
+
+void CTarnLibDlg::StartFirstScan() {
+  // A choice made before the event loop got here has started its own scan.
+  if (m_bFirstScanQueued) ScanAndShow();
+}
+
+// Every scan ends the same way (FinishScan): all rows checked, the count
+// shown, and the rows ordered by Entry and, within an entry, by File.
+void CTarnLibDlg::ScanAndShow() { RescanFiles(); }
+
+void CTarnLibDlg::RescanFiles() {
+  m_bFirstScanQueued = false;
+  m_lcFiles->BeginUpdate();
+  m_lcFiles->DeleteAllItems();
+  m_lcFiles->EndUpdate();
+  m_lcFiles->SetEmptyNote(QString());
+  m_lcFiles->ClearSortIndicator();
+  const CatalogueQuery query = SelectionQuery();
+  SetBusy(true);
+  // The worker fills `scan`; only a scan that was not cancelled shows it.
+  auto scan = std::make_shared<CatalogueScan>();
+  m_scan.Start(
+      [scan, query, function = m_scanFunction](ListingControl& control) {
+        *scan = function(query, &control);
+      },
+      [this, scan] {
+        ShowScanRows(std::move(*scan));
+        FinishScan();
+      });
+}
+
+void CTarnLibDlg::FinishScan() {
   CheckAllRows(true);
   UpdateCheckedCount();
   SortByColumn(COLUMN_FILE);
   SortByColumn(COLUMN_ENTRY);
+  ShowEmptyNote();
+  setWindowTitle(QString::fromLatin1(kTitle));
+  SetBusy(false);
 }
 
-void CTarnLibDlg::RescanFiles() {
-  BusyCursor busy;
-  CatalogueScan scan = ScanCatalogue(SelectionQuery());
-  ShowScanRows(std::move(scan));
+// An empty list says why: no files in the choice, or a fault of the include
+// folder, which also makes the run end as a usage error.
+void CTarnLibDlg::ShowEmptyNote() {
+  m_nExitStatus = 0;
+  if (m_nRows > 0) {
+    m_lcFiles->SetEmptyNote(QString());
+    return;
+  }
+  const FolderCheck check = CheckIncludeFolder(m_strIncludeNative);
+  if (check.fault != FolderFault::NONE) m_nExitStatus = kExitUsage;
+  m_lcFiles->SetEmptyNote(EmptyListNote(check, m_strIncludeNative));
+}
+
+// The progress shows in the title, in the empty list and, as a number, in
+// the count (which the scan's rows will all be, checked).
+void CTarnLibDlg::OnScanProgress(const QString& text, quint64 files) {
+  setWindowTitle(QString::fromLatin1(kTitle) + QStringLiteral(" - ") + text);
+  m_lcFiles->SetEmptyNote(text);
+  m_stCount->setText(QString::number(files));
+}
+
+bool CTarnLibDlg::IsScanning() const {
+  return m_bFirstScanQueued || m_scan.IsRunning();
+}
+
+void CTarnLibDlg::CancelScan() {
+  m_bFirstScanQueued = false;
+  m_scan.Cancel();
+  setWindowTitle(QString::fromLatin1(kTitle));
+  m_lcFiles->SetEmptyNote(QString());
+  SetBusy(false);
+}
+
+void CTarnLibDlg::SetScanFunction(ScanFunction scan) {
+  m_scanFunction = scan ? std::move(scan) : ScanFunction(&ScanCatalogue);
+}
+
+// The busy cursor is shown once however many scans follow one another, and
+// taken away when the last one ends or is cancelled.
+void CTarnLibDlg::SetBusy(bool busy) {
+  if (busy == m_bBusy) return;
+  m_bBusy = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 CatalogueQuery CTarnLibDlg::SelectionQuery() {
@@ -232,6 +337,8 @@ void CTarnLibDlg::SortByColumn(int column) {
   m_lcFiles->RunSort([this, column](ReportRows& rows) {
     SortRowsByColumn(rows, m_sort, m_nColumns, column);
   });
+  // Direction 1 is the ascending order just applied.
+  m_lcFiles->SetSortIndicator(column, m_sort[column].nDirection == 1);
 }
 
 void CTarnLibDlg::OnSelectAll() {

@@ -2,17 +2,23 @@
 // files with their versions, dates and sizes, check flags and their count.
 //
 // The dialog is built from template 102 and runs its start-up when it is
-// constructed, so a constructed dialog already lists the first scan. It is a
-// thin adapter over the catalogue: the entry items, the scan, the rows, the
-// flags and the sorts come from catalogue/, the dialog shows them. It derives
-// from ScanState, whose fields describe the selection of the last scan.
+// constructed; the first scan is posted to the event loop, so the window
+// shows at once and fills when the scan ends. Scans run on a worker thread
+// (the window answers input meanwhile, with a busy cursor and the files found
+// so far in the title and the count); a new choice cancels a running scan.
+// It is a thin adapter over the catalogue: the entry items, the scan, the
+// rows, the flags and the sorts come from catalogue/, the dialog shows them.
+// It derives from ScanState, whose fields describe the selection of the last
+// scan.
 #pragma once
 
 #include <QDialog>
 #include <QIcon>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/BackgroundScan.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/RowSort.h"
 #include "walk/ScanState.h"
@@ -34,6 +40,11 @@ class CTarnLibDlg : public QDialog, public ScanState {
   // the entry item that `entry` names (its bytes or its shown text) when
   // that is not null and the selector offers it, in place of the category's
   // own preselection.
+  // Scans one selection; runs on a worker thread and stops early when the
+  // control asks it to.
+  using ScanFunction =
+      std::function<CatalogueScan(const CatalogueQuery&, ListingControl*)>;
+
   explicit CTarnLibDlg(const char* includeDir, int category = kStartCategory,
                        const QString& entry = QString(),
                        QWidget* parent = nullptr);
@@ -45,11 +56,24 @@ class CTarnLibDlg : public QDialog, public ScanState {
   // the items there; with `prefix` names carry their category path. Selects
   // the category's preselected item (none when there is no such item).
   void FillEntryCombo(int category, bool reset, bool prefix);
-  // Columns, directions and the first scan.
+  // Columns, directions, and the first scan posted to the event loop.
   void InitFileList();
-  // Scans for the selection (a catalogue call that touches no widget), then
-  // shows the rows in walk order.
+  // Empties the list, copies the selections into the state fields and starts
+  // the scan (a catalogue call that touches no widget) on the worker,
+  // cancelling one still running. When it ends the rows are shown in walk
+  // order, every row checked, the count shown, and the rows sorted by File,
+  // then by Entry.
   void RescanFiles();
+  // True while a scan runs or the first one is still waiting to start.
+  bool IsScanning() const;
+  // Stops the running scan; its rows are never shown. The list stays empty.
+  void CancelScan();
+  // Replaces the scan function (the catalogue's scan by default), for tests.
+  void SetScanFunction(ScanFunction scan);
+  // The process's exit status for this run: 2 when the last scan found the
+  // include folder missing, not a folder or unreadable (a usage error, as
+  // on the command line), otherwise 0.
+  int ExitStatus() const { return m_nExitStatus; }
   // The query of the current selection; sets the state fields from it.
   CatalogueQuery SelectionQuery();
   // Shows `scan`'s rows, in its order, in place of the list's rows.
@@ -83,6 +107,8 @@ class CTarnLibDlg : public QDialog, public ScanState {
   std::vector<ReadProblem> m_scanProblems;
   SortState m_sort[SORT_STATE_COUNT] = {};
   int32_t m_nColumns = 0;
+  // The worker that runs the scans.
+  CBackgroundScan m_scan;
 
  public slots:
   // "Select All" and "DeSelect All": every flag, the count, focus to the list.
@@ -115,6 +141,18 @@ class CTarnLibDlg : public QDialog, public ScanState {
   void SetEntryItems(const std::vector<std::string>& items);
   std::vector<std::string> EntryItems() const;
   void ScanAndShow();
+  void StartFirstScan();
+  void FinishScan();
+  void ShowEmptyNote();
+  void OnScanProgress(const QString& text, quint64 files);
+  void SetBusy(bool busy);
+  void SetUpListHelpers();
+  QByteArray RowPath(int row) const;
+
+  ScanFunction m_scanFunction;
+  bool m_bFirstScanQueued = false;
+  bool m_bBusy = false;
+  int m_nExitStatus = 0;
 };
 
 // The dialog that exists, for the plain-function callbacks; null when none.

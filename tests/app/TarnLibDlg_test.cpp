@@ -1,20 +1,26 @@
 // The main dialog driven through its real widgets, found by control id, on
 // a small include tree.
 #include "app/TarnLibDlg.h"
-#include "app/TemplateWidgets.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
-#include "tests/support/LibraryFixture.h"
 #include "app/ReportList.h"
+#include "app/TemplateWidgets.h"
+#include "catalogue/ListingWriter.h"
 #include "platform/Paths.h"
+#include "tests/support/LibraryFixture.h"
 
 namespace {
 
@@ -48,7 +54,14 @@ QStringList Items(const QComboBox& combo) {
   return items;
 }
 
-// Picks item `text` from the combo's drop-down list with the mouse.
+// Lets the event loop run until the dialog's scan has ended and its rows
+// are shown.
+void WaitForScan(const CTarnLibDlg& dialog) {
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsScanning(), 20000);
+}
+
+// Picks item `text` from the combo's drop-down list with the mouse, and
+// waits for the scan that the choice starts.
 void Pick(QComboBox* combo, const QString& text) {
   const int index = combo->findText(text);
   QVERIFY2(index >= 0, qPrintable(text));
@@ -58,6 +71,8 @@ void Pick(QComboBox* combo, const QString& text) {
   const QRect cell = view->visualRect(view->model()->index(index, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
   QTRY_VERIFY(!view->isVisible());
+  if (auto* dialog = qobject_cast<CTarnLibDlg*>(combo->window()))
+    WaitForScan(*dialog);
 }
 
 void ClickHeader(CReportList* list, int column) {
@@ -90,6 +105,7 @@ class TarnLibDlgTest : public QObject {
     m_count = Control<QLabel>(*m_dialog, "IDC_COUNT");
     m_category = Control<QComboBox>(*m_dialog, "IDC_CATEGORY");
     m_entry = Control<QComboBox>(*m_dialog, "IDC_ENTRY");
+    WaitForScan(*m_dialog);
   }
   void cleanup() {
     m_dialog.reset();
@@ -139,8 +155,8 @@ class TarnLibDlgTest : public QObject {
       const ControlTemplate& control = dialog.controls[i];
       if (control.id == IDC_STATIC) continue;
       QWidget* widget = Control<QWidget>(*m_dialog, control.name);
-      const QRect area = units.ToPixels(control.x, control.y, control.width,
-                                        control.height);
+      const QRect area =
+          units.ToPixels(control.x, control.y, control.width, control.height);
       QCOMPARE(widget->pos(), area.topLeft());
       QCOMPARE(widget->width(), area.width());
       if (control.kind != ControlKind::ComboBox) {
@@ -152,8 +168,8 @@ class TarnLibDlgTest : public QObject {
   void tabFollowsTheTemplatesOrder() {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
-    const char* order[] = {"IDC_FILES", "IDC_SELECT_ALL", "IDC_DESELECT_ALL",
-                           "IDC_CATEGORY", "IDC_ENTRY", "IDC_FORWARD",
+    const char* order[] = {"IDC_FILES",    "IDC_SELECT_ALL", "IDC_DESELECT_ALL",
+                           "IDC_CATEGORY", "IDC_ENTRY",      "IDC_FORWARD",
                            "IDC_FILES"};  // the hidden OK is passed over
     for (const char* id : order) {
       QWidget* focus = QApplication::focusWidget();
@@ -354,6 +370,7 @@ class TarnLibDlgTest : public QObject {
     Pick(m_category, "api");
     Pick(m_entry, "zeta");
     CTarnLibDlg started(m_library->NativePath().constData(), 3, "zeta");
+    WaitForScan(started);
     QCOMPARE(started.m_cbCategory->currentText(), QString("api"));
     QCOMPARE(Items(*started.m_cbEntry), Items(*m_entry));
     QCOMPARE(started.m_cbEntry->currentText(), QString("zeta"));
@@ -368,9 +385,206 @@ class TarnLibDlgTest : public QObject {
   void emptyTreeGivesAnEmptyList() {
     QTemporaryDir empty;
     CTarnLibDlg dialog(QFile::encodeName(empty.path()).constData());
+    WaitForScan(dialog);
     QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
     QCOMPARE(dialog.m_stCount->text(), QString("0"));
     QCOMPARE(Items(*dialog.m_cbEntry), QStringList({"<all>"}));
+    QCOMPARE(dialog.m_lcFiles->EmptyNote(),
+             QString("No files in this category"));
+    QCOMPARE(dialog.ExitStatus(), 0);
+  }
+
+  // A folder that cannot be scanned says so in the list, and the run ends
+  // as the usage error it is on the command line.
+  void folderFaultsShowInTheListAndEndTheRunWithStatus2_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone"
+                             << ": does not exist";
+    QTest::newRow("a file") << "plain.h"
+                            << ": is not a folder";
+  }
+  void folderFaultsShowInTheListAndEndTheRunWithStatus2() {
+    QFETCH(QString, relative);
+    QFETCH(QString, reason);
+    QTemporaryDir top;
+    QFile(top.filePath("plain.h")).open(QIODevice::WriteOnly);
+    const QString path = top.filePath(relative);
+    CTarnLibDlg dialog(QFile::encodeName(path).constData());
+    WaitForScan(dialog);
+    QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
+    QCOMPARE(dialog.m_lcFiles->EmptyNote(), path + reason);
+    QCOMPARE(dialog.ExitStatus(), 2);
+    QCOMPARE(dialog.m_stCount->text(), QString("0"));
+  }
+
+  // While a scan runs the window is shown and answers input, with the busy
+  // cursor and the files found so far; a new choice cancels the scan, whose
+  // rows never appear.
+  void aNewChoiceCancelsTheRunningScan() {
+    std::atomic<int> calls{0};
+    std::atomic<bool> sawCancel{false};
+    CTarnLibDlg dialog(m_library->NativePath().constData());
+    dialog.SetScanFunction(
+        [&](const CatalogueQuery& query, ListingControl* control) {
+          if (calls++ > 0) return ScanCatalogue(query, control);
+          control->filesFound = 12345;
+          while (!control->cancel)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          sawCancel = true;
+          CatalogueScan stale;  // must never be shown
+          stale.rows.push_back(FileRow{"stale", "stale.h", "", "", "1"});
+          return stale;
+        });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(dialog.windowTitle(),
+                 QString("Tarn Library (01.09.2020) - Scanning... 12,345 "
+                         "files"));
+    QCOMPARE(dialog.m_stCount->text(), QString("12345"));
+    QCOMPARE(dialog.m_lcFiles->EmptyNote(),
+             QString("Scanning... 12,345 files"));
+    QVERIFY(dialog.IsScanning());
+    QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    Pick(dialog.m_cbCategory, "api");
+    QVERIFY(sawCancel);
+    QCOMPARE(calls.load(), 2);
+    QCOMPARE(EntryAndFile(*dialog.m_lcFiles),
+             QStringList({"Net/n.cpp", "Net/n.h"}));
+    QCOMPARE(dialog.m_stCount->text(), QString("2"));
+    QCOMPARE(dialog.windowTitle(), QString("Tarn Library (01.09.2020)"));
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void cancellingAScanLeavesTheListEmptyAndTheCursorNormal() {
+    CTarnLibDlg dialog(m_library->NativePath().constData());
+    dialog.SetScanFunction(
+        [](const CatalogueQuery& query, ListingControl* control) {
+          while (!control->cancel)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return ScanCatalogue(query, control);
+        });
+    QTRY_VERIFY(QApplication::overrideCursor());
+    dialog.CancelScan();
+    QVERIFY(!dialog.IsScanning());
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(100);  // the worker ends; its rows must not arrive
+    QCOMPARE(dialog.m_lcFiles->GetItemCount(), 0);
+    QCOMPARE(dialog.m_lcFiles->EmptyNote(), QString());
+    QCOMPARE(dialog.windowTitle(), QString("Tarn Library (01.09.2020)"));
+  }
+
+  // The header shows the last sort and the direction it just applied; a
+  // scan leaves Entry ascending.
+  void sortIndicatorFollowsEverySort() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QHeaderView* header = m_list->horizontalHeader();
+    auto expect = [&](int column, bool ascending) {
+      QVERIFY(header->isSortIndicatorShown());
+      QCOMPARE(header->sortIndicatorSection(), column);
+      QCOMPARE(header->sortIndicatorOrder(),
+               ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    };
+    expect(0, true);
+    const struct {
+      int column;
+      bool ascending;
+    } clicks[] = {{0, false}, {5, true}, {5, false}, {1, true}, {0, true}};
+    for (const auto& click : clicks) {
+      ClickHeader(m_list, click.column);
+      expect(click.column, click.ascending);
+    }
+    ClickHeader(m_list, 5);
+    Pick(m_entry, "beta");
+    expect(0, true);
+  }
+
+  // Ctrl+C copies the highlighted rows in view order as the command line
+  // lists them: its header, then one line per row, tabs escaped.
+  void copyGivesTheListingOfTheHighlightedRows() {
+    LibraryFixture tree;
+    tree.Write("crt/alpha/tab\there.h", "", 2021, 3, 4);
+    CTarnLibDlg dialog(tree.NativePath().constData());
+    WaitForScan(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    CReportList* list = dialog.m_lcFiles;
+    CatalogueQuery query;
+    query.includeDir = tree.NativePath().toStdString();
+    const Catalogue listed = ListCatalogue(query);
+    ListingWriter writer(ListingFormat::TSV);
+    std::string listing;
+    writer.AppendHeader(listing);
+    for (int row = 0; row < listed.RowCount(); ++row)
+      writer.AppendRow(listing, ListingRowOf(listed.Rows(), row));
+    const QStringList lines = QString::fromStdString(listing).split('\n');
+    QVERIFY(lines.contains("alpha\ttab\\there.h\t\t04.03.2021\t0"));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(listing));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(3, 1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualRect(list->model()->index(1, 1)).center());
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringList({lines[0], lines[2], lines[4], ""}).join('\n'));
+  }
+
+  void spaceTogglesTheCurrentRowAsDoubleClickDoes() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    m_list->setCurrentIndex(m_list->model()->index(2, 0));
+    QTest::keyClick(m_list, Qt::Key_Space);
+    QVERIFY(!m_list->GetCheck(2));
+    QCOMPARE(m_count->text(), QString("4"));
+    DoubleClickRow(m_list, 2);
+    QVERIFY(m_list->GetCheck(2));
+    QCOMPARE(m_count->text(), QString("5"));
+    QTest::keyClick(m_list, Qt::Key_Space);
+    QCOMPARE(m_count->text(), QString("4"));
+  }
+
+  // Every row's menu names a file that exists, in each kind of category.
+  void copyPathGivesTheRowsFile_data() {
+    QTest::addColumn<QString>("category");
+    QTest::newRow("crt") << "crt";
+    QTest::newRow("root") << "<root>";
+    QTest::newRow("all") << "<all>";
+  }
+  void copyPathGivesTheRowsFile() {
+    QFETCH(QString, category);
+    Pick(m_category, category);
+    QVERIFY(m_list->GetItemCount() > 0);
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+      QMenu* menu = m_list->CreateRowMenu(row);
+      QVERIFY(menu);
+      for (QAction* action : menu->actions()) {
+        if (action->text() == "Copy Path") action->trigger();
+      }
+      const QString path = QGuiApplication::clipboard()->text();
+      QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+      QVERIFY(path.startsWith(m_library->Path() + "/"));
+      QCOMPARE(QFileInfo(path).fileName(),
+               QString(m_list->GetItemText(row, 1)));
+      delete menu;
+    }
+  }
+
+  void listAndControlsExplainThemselves() {
+    QCOMPARE(m_list->ToolTipAt(QPoint(5, m_list->viewport()->height() - 2)),
+             "Include folder: " + m_library->Path());
+    for (const char* id :
+         {"IDC_SELECT_ALL", "IDC_DESELECT_ALL", "IDC_COUNT", "IDC_FORWARD"}) {
+      QVERIFY2(!Control<QWidget>(*m_dialog, id)->toolTip().isEmpty(), id);
+    }
   }
 
   void closingDeletesArj32FromTheProgramFolder_data() {

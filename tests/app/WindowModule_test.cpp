@@ -17,10 +17,11 @@ namespace {
 QString g_category;
 QString g_entry;
 
-// Closes the module's dialog as soon as it runs modally, noting its choice.
+// Closes the module's dialog once it runs modally and its scan has ended
+// (the busy cursor is gone), noting its choice.
 void CloseDialogWhenShown() {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (!dialog) {
+  if (!dialog || QApplication::overrideCursor()) {
     QTimer::singleShot(10, &CloseDialogWhenShown);
     return;
   }
@@ -57,6 +58,9 @@ class WindowModuleTest : public QObject {
     // Without an entry the category's own preselection stands.
     QCOMPARE(run(library.NativePath().constData(), 3, nullptr), 0);
     QCOMPARE(g_entry, QString("Net"));
+    // A folder that is gone ends the run as a usage error, as on the
+    // command line.
+    QCOMPARE(run((library.NativePath() + "/gone").constData(), 2, nullptr), 2);
   }
 };
 
