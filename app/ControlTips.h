@@ -3,9 +3,17 @@
 // user learns about them.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class QWidget;
 
 // Gives the controls of `dialog` that have a tooltip text (found by their id
 // names: IDC_SELECT_ALL, IDC_DESELECT_ALL, IDC_COUNT, IDC_FORWARD) that
 // tooltip; controls that are missing are skipped.
 void SetControlToolTips(QWidget& dialog);
+
+// The count's tooltip: what it counts, then, when the last scan could not
+// read some folders or files, how many and the first few of their paths
+// (already in display form).
+QString CountToolTip(const QStringList& unreadablePaths, int unreadableCount);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 
 #include "app/AppIcon.h"
 #include "app/ControlTips.h"
@@ -241,8 +242,30 @@ void CTarnLibDlg::FinishScan() {
   SortByColumn(COLUMN_FILE);
   SortByColumn(COLUMN_ENTRY);
   ShowEmptyNote();
-  setWindowTitle(QString::fromLatin1(kTitle));
+  ShowUnreadableCount();
   SetBusy(false);
+}
+
+// Folders and files that could not be read still leave their rows (a file
+// with an empty version); the title counts them and the count's tooltip
+// names the first few, so a gap in the list is not mistaken for "no
+// version".
+void CTarnLibDlg::ShowUnreadableCount() {
+  constexpr int kNamed = 10;
+  QStringList paths;
+  for (const auto* problems : {&m_entryProblems, &m_scanProblems}) {
+    for (const ReadProblem& problem : *problems) {
+      if (paths.size() == kNamed) break;
+      paths << ToDisplayText(problem.path) + QStringLiteral(": ") +
+                   QString::fromLocal8Bit(std::strerror(problem.error));
+    }
+  }
+  const int count =
+      static_cast<int>(m_entryProblems.size() + m_scanProblems.size());
+  QString title = QString::fromLatin1(kTitle);
+  if (count > 0) title += QStringLiteral(" - %1 unreadable").arg(count);
+  setWindowTitle(title);
+  m_stCount->setToolTip(CountToolTip(paths, count));
 }
 
 // An empty list says why: no files in the choice, or a fault of the include

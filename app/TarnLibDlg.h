@@ -144,6 +144,7 @@ class CTarnLibDlg : public QDialog, public ScanState {
   void StartFirstScan();
   void FinishScan();
   void ShowEmptyNote();
+  void ShowUnreadableCount();
   void OnScanProgress(const QString& text, quint64 files);
   void SetBusy(bool busy);
   void SetUpListHelpers();

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -456,6 +457,33 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(dialog.m_stCount->text(), QString("2"));
     QCOMPARE(dialog.windowTitle(), QString("Tarn Library (01.09.2020)"));
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  // Unreadable folders and files keep their rows; the title counts them and
+  // the count's tooltip names them, and a clean rescan takes both away.
+  void unreadableItemsAreCountedInTheWindow() {
+    std::atomic<int> calls{0};
+    CTarnLibDlg dialog(m_library->NativePath().constData());
+    dialog.SetScanFunction(
+        [&](const CatalogueQuery& query, ListingControl* control) {
+          CatalogueScan scan = ScanCatalogue(query, control);
+          if (calls++ == 0) {
+            scan.problems.push_back({"/lib/crt/locked", EACCES});
+            scan.problems.push_back({"/lib/crt/alpha/gone.h", EIO});
+          }
+          return scan;
+        });
+    QTRY_VERIFY(!dialog.IsScanning());
+    QCOMPARE(dialog.windowTitle(),
+             QString("Tarn Library (01.09.2020) - 2 unreadable"));
+    const QString tip = dialog.m_stCount->toolTip();
+    QVERIFY2(tip.contains("/lib/crt/locked: Permission denied"), qPrintable(tip));
+    QVERIFY2(tip.contains("/lib/crt/alpha/gone.h"), qPrintable(tip));
+    QVERIFY(dialog.m_lcFiles->GetItemCount() > 0);
+    Pick(dialog.m_cbEntry, "alpha");
+    QTRY_VERIFY(!dialog.IsScanning());
+    QCOMPARE(dialog.windowTitle(), QString("Tarn Library (01.09.2020)"));
+    QVERIFY(!dialog.m_stCount->toolTip().contains("could not be read"));
   }
 
   void cancellingAScanLeavesTheListEmptyAndTheCursorNormal() {
