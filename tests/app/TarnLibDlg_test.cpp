@@ -21,7 +21,7 @@
 #include "app/TemplateWidgets.h"
 #include "catalogue/ListingWriter.h"
 #include "platform/Paths.h"
-#include "tests/support/LibraryFixture.h"
+#include "tests/app/LibraryFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tests/support/LibraryFixture.h"
+#include "tests/app/LibraryFixture.h"
 
 namespace {
 
