@@ -12,9 +12,6 @@
 
 class ReportRows;
 
-// The list columns a listing shows, in order: every one but the empty "=".
-inline constexpr int kListingColumns[] = {0, 1, 2, 3, 5};
-
 // The header line and the lines of `rows` (row positions of `list`, in the
 // order given); a position that is not a row of `list` is skipped.
 QByteArray RowsAsTsv(const ReportRows& list, const std::vector<int>& rows);
