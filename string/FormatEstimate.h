@@ -1,5 +1,5 @@
 // The length estimate's fixed allowances: the room Format gives one
-// conversion, from its specification and its argument alone (32 for any
+// conversion, from its flags, width, precision and argument alone (32 for any
 // integer or pointer, 128 or 312 plus the precision for reals, the length
 // of a text). Counted by the writer on its walk over the format.
 #pragma once

@@ -157,7 +157,7 @@ char* AppendNumber(char* out, char* end, int64_t value) {
   return std::to_chars(out, end, value).ptr;
 }
 
-// Builds the snprintf format of one real specification: its flags, width
+// Builds the snprintf format of one real conversion: its flags, width
 // and precision.
 void BuildRealFormat(const FormatSpec& spec, char (&out)[64]) {
   char* p = out;

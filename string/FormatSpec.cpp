@@ -89,7 +89,7 @@ FormatSpec ParseFormatSpec(const char*& cursor, FormatArgs& args) {
   const char* p = ParseFlags(cursor, args, spec);
   // Digits are read as the width only while the width is still 0: after a *
   // that gave a non-zero width they are not read, and the first of them ends
-  // the specification as its conversion character (which takes no argument
+  // the conversion as its conversion character (which takes no argument
   // and is written as it is); after a * that gave 0 they set the width.
   if (spec.width == 0) spec.width = ReadDecimalInt(&p);
   p = ParsePrecision(p, args, spec);

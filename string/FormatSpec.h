@@ -1,6 +1,6 @@
 // One conversion specification of a printf-style format, and its parser.
 //
-// The writer reads every specification through ParseFormatSpec and takes
+// The writer reads every conversion through ParseFormatSpec and takes
 // its argument by FormatArgumentOf, and the length estimate is counted on
 // that same walk, so the estimate and the output always agree on where each
 // argument is and what it is.
@@ -9,10 +9,10 @@
 #include <cstdarg>
 #include <cstdint>
 
-// The size prefix of a specification. Only one is recognised.
+// The size prefix of a conversion. Only one is recognised.
 enum class FormatPrefix : uint8_t { kNone, kInt64, kNarrow, kWide };
 
-// What a specification takes from the argument list.
+// What a conversion takes from the argument list.
 enum class FormatArgument {
   kNothing,     // %% , unknown conversions, text or character with I64
   kInt,         // c C d i o u x X, and every * width or precision
@@ -23,8 +23,8 @@ enum class FormatArgument {
   kPointer,     // p n
 };
 
-// A parsed specification. `conversion` is the character that ends it, or
-// '\0' when the format ended inside the specification. Small enough to be
+// A parsed conversion. `conversion` is the character that ends it, or
+// '\0' when the format ended inside it. Small enough to be
 // passed around in registers.
 struct FormatSpec {
   int width = 0;           // may be negative when given through *
@@ -57,7 +57,7 @@ class FormatArgs {
   va_list list_;
 };
 
-// One argument as taken from the list for a specification: the member that
+// One argument as taken from the list for a conversion: the member that
 // its FormatArgument names (nothing for kNothing).
 union FormatValue {
   int i;          // kInt
@@ -91,7 +91,7 @@ inline FormatValue TakeFormatArgument(FormatArgument argument,
   return value;
 }
 
-// Parses the specification that starts right after a '%' (which must not be
+// Parses the conversion that starts right after a '%' (which must not be
 // followed by another '%' or the end of the format), taking every * width or
 // precision from `args`. Leaves `cursor` on the conversion character, which
 // is for the caller to consume (the terminator when the format ended early).

@@ -1,5 +1,5 @@
 // The printf-style writer (see FormatWriter.h): walks the format once,
-// copying plain text and writing one specification at a time into a sink
+// copying plain text and writing one conversion at a time into a sink
 // that never passes the end of its area but counts everything. Texts,
 // characters and pointers are written here, numbers by FormatNumbers.
 #include "string/FormatWriter.h"
@@ -112,10 +112,10 @@ void PutConversion(FormatSink& sink, const FormatSpec& spec,
   }
 }
 
-// Writes the specification that follows a '%' and returns where the plain
-// text resumes. With `estimate`, adds the specification's estimate: its #
+// Writes the conversion that follows a '%' and returns where the plain
+// text resumes. With `estimate`, adds the conversion's estimate: its #
 // flags count 2 each, its item, and 1 for the conversion character.
-const char* PutSpecification(const char* cursor, FormatArgs& args,
+const char* PutConversion(const char* cursor, FormatArgs& args,
                              FormatSink& sink, int64_t* estimate) {
   const FormatSpec spec = ParseFormatSpec(cursor, args);
   const FormatArgument argument = FormatArgumentOf(spec);
@@ -159,7 +159,7 @@ int WriteFormatted(char* dest, int capacity, const char* format,
     } else if (percent[1] == '\0') {
       break;  // a lone % at the end is neither written nor counted
     } else {
-      cursor = PutSpecification(percent + 1, args, sink, estimate);
+      cursor = PutConversion(percent + 1, args, sink, estimate);
     }
   }
   return sink.Length() > kMaxFormattedLength ? -1

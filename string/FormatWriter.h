@@ -6,7 +6,7 @@
 // (char16_t), written as code page 1251 with "?" for characters it lacks;
 // a null text pointer prints "(null)"; %p prints the pointer as zero-padded
 // upper-case hexadecimal of pointer width; l and L change no number's size.
-// %n takes its pointer and writes nothing. A specification it does not know
+// %n takes its pointer and writes nothing. A conversion it does not know
 // (an unknown conversion, or a character or text conversion with I64) takes
 // no argument and prints its conversion character alone. Numbers follow the
 // C library's rules for flags, width and precision (h with an integer reads

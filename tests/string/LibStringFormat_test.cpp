@@ -138,7 +138,7 @@ TEST(LibStringFormat, WindowsConventions) {
   EXPECT_EQ(Formatted("%E|%G", 1234.5, 0.000012345), "1.234500E+03|1.2345E-05");
 }
 
-TEST(LibStringFormat, ArgumentsStayInStepWithOddSpecifications) {
+TEST(LibStringFormat, ArgumentsStayInStepWithOddConversions) {
   int untouched = 17;
   EXPECT_EQ(Formatted("%d%n%d", 1, &untouched, 2), "12");
   EXPECT_EQ(untouched, 17);
@@ -229,9 +229,8 @@ TEST(LibStringFormat, DebugDump) {
 
 namespace {
 
-// Random specifications of the conversions where this writer and the C
-// library agree, checked byte for byte against snprintf and against the
-// measuring pass.
+// Random conversions where this writer and the C library agree, checked
+// byte for byte against snprintf and against the measuring pass.
 class DifferentialCase {
  public:
   explicit DifferentialCase(std::mt19937& random) : random_(random) {}
