@@ -4,7 +4,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <vector>
+#include "catalogue/ModuleFolder.h"
 
 #ifndef TARN_WINDOW_MODULE_FILE
 #error "TARN_WINDOW_MODULE_FILE is set by the build"
@@ -25,7 +25,7 @@ using ShowProblemFunction = int (*)(const char* message);
 // The module's path: beside the program when a build put it there, else
 // where an installation puts it; empty when the program's folder is unknown.
 std::string ModulePath() {
-  const std::string folder = ProgramFolder();
+  const std::string folder = ProgramFolder(RunningProgramPath());
   if (folder.empty()) return std::string();
   const std::string beside = folder + "/" TARN_WINDOW_MODULE_FILE;
   if (access(beside.c_str(), F_OK) == 0) return beside;
@@ -51,21 +51,6 @@ void* LoadEntryPoint(const char* symbol, std::string& error) {
 }
 
 }  // namespace
-
-std::string ProgramFolder() {
-  std::vector<char> buffer(256);
-  for (;;) {
-    const ssize_t length =
-        readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) return std::string();
-    if (static_cast<size_t>(length) < buffer.size()) {
-      std::string path(buffer.data(), static_cast<size_t>(length));
-      const size_t slash = path.rfind('/');
-      return slash == std::string::npos ? std::string() : path.substr(0, slash);
-    }
-    buffer.resize(buffer.size() * 2);  // the path may have been cut
-  }
-}
 
 int RunWindowModule(const WindowStart& start, std::string& error) {
   void* entry = LoadEntryPoint("TarnRunWindow", error);

@@ -17,10 +17,6 @@ struct WindowStart {
   const char* entry = nullptr;
 };
 
-// The folder of the running program file, without a trailing "/"; empty
-// when /proc/self/exe cannot be read.
-std::string ProgramFolder();
-
 // Loads the module and runs the window modally; returns the window's exit
 // status. When the module or its entry point cannot be loaded, `error`
 // receives dlerror()'s text and the result is -1.
