@@ -20,9 +20,6 @@
 
 namespace {
 
-// Output is written out in pieces of about this size.
-constexpr size_t kChunk = 64 * 1024;
-
 void Say(const std::string& text) {
   std::fprintf(stderr, "tarnlib: %s\n", text.c_str());
 }
@@ -82,16 +79,10 @@ size_t ReportProblems(const std::vector<ReadProblem>& problems) {
 }
 
 void WriteEntries(const Choice& choice, CheckedOutput& out) {
-  std::string text;
   for (const std::string& item : choice.entries.items) {
-    text += ShownText(item);
-    text += '\n';
-    if (text.size() >= kChunk) {
-      out.Write(text);
-      text.clear();
-    }
+    out.Write(ShownText(item));
+    out.Write("\n");
   }
-  out.Write(text);
 }
 
 // The listing of the chosen rows; their scan's problems join `problems`.
@@ -110,10 +101,8 @@ void WriteListing(const Choice& choice, ListingFormat format,
   writer.AppendHeader(text);
   for (int row = 0; row < catalogue.RowCount() && out.Error() == 0; ++row) {
     writer.AppendRow(text, ListingRowOf(catalogue.Rows(), row));
-    if (text.size() >= kChunk) {
-      out.Write(text);
-      text.clear();
-    }
+    out.Write(text);
+    text.clear();
   }
   writer.AppendFooter(text);
   out.Write(text);
