@@ -22,7 +22,7 @@ std::string FormatWriteDate(uint64_t fileTime) {
   if (year < kFirstYear || year > kLastYear) return std::string();
   char text[32];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday,
-                local.tm_mon + 1, local.tm_year + 1900);
+                local.tm_mon + 1, year);
   return text;
 }
 
