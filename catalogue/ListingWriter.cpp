@@ -7,8 +7,11 @@
 
 namespace {
 
-constexpr const char* kTitles[] = {"Entry", "File", "Version", "Writed",
-                                   "Size"};
+// The list's columns a listing carries, in listing order.
+constexpr FileColumnIndex kListed[] = {
+    COLUMN_ENTRY, COLUMN_FILE, COLUMN_VERSION, COLUMN_WRITED, COLUMN_SIZE};
+
+const char* Title(int i) { return FILE_COLUMNS[kListed[i]].title; }
 
 template <typename Visit>
 void ForEachCell(const ListingRow& row, Visit visit) {
@@ -129,7 +132,7 @@ void ListingWriter::AppendHeader(std::string& out) {
   const char separator = m_format == ListingFormat::TSV ? '\t' : ',';
   for (int i = 0; i < 5; ++i) {
     if (i > 0) out += separator;
-    out += kTitles[i];
+    out += Title(i);
   }
   out += m_format == ListingFormat::TSV ? "\n" : "\r\n";
 }
@@ -155,7 +158,7 @@ void ListingWriter::AppendRow(std::string& out, const ListingRow& row) {
       ForEachCell(row, [&](int i, std::string_view cell) {
         if (i > 0) out += ',';
         out += '"';
-        out += kTitles[i];
+        out += Title(i);
         out += "\":";
         AppendJsonString(out, cell);
       });
