@@ -178,17 +178,14 @@ void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
   if (column < 0 || column >= columnCount || column >= SORT_STATE_COUNT) return;
   SortState& state = sort[column];
   state.nDirection = 1 - state.nDirection;
-  {
-    const int rows = list.GetRowCount();
-    std::vector<std::string_view> cells(rows);
-    for (int row = 0; row < rows; ++row) {
-      cells[row] = list.GetCellText(row, column);
-    }
-    list.ApplyOrder(SortOrder(cells, state.nKind, state.nDirection));
+  const int rows = list.GetRowCount();
+  std::vector<std::string_view> cells(rows);
+  for (int row = 0; row < rows; ++row) {
+    cells[row] = list.GetCellText(row, column);
   }
+  list.ApplyOrder(SortOrder(cells, state.nKind, state.nDirection));
   for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
     if (i != column) sort[i].nDirection = 0;
   }
-  const int rows = list.GetRowCount();
   for (int row = 0; row < rows; ++row) list.SetItemData(row, row);
 }
