@@ -1,5 +1,5 @@
 // The class words of every byte value of code page 1251. Each word is the OR
-// of the CLASS_ bits of text/CharClass.h that the byte belongs to; rows hold
+// of the CLASS_ bits of charset/CharClass.h that the byte belongs to; rows hold
 // eight bytes and are labelled with the first byte of the row.
 #include "charset/CharClass.h"
 

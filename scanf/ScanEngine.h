@@ -1,5 +1,5 @@
 // The state of one formatted scan and the steps that work on it. Internal to
-// ScanText (util/ScanText.cpp runs the format, util/ScanTextField.cpp reads
+// ScanText (scanf/ScanText.cpp runs the format, scanf/ScanTextField.cpp reads
 // the %c, %s and %[ fields and expands repetitions and complement skips).
 #pragma once
 
