@@ -1,16 +1,14 @@
-// The Writed and Size cells, and the program-folder cut of the start-up.
+// The Writed and Size cells.
 #include "catalogue/FileRowText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
 
-#include "catalogue/ModuleFolder.h"
 #include "platform/FolderEnum.h"
 
 namespace {
@@ -123,34 +121,6 @@ TEST(FormatWriteDate, EndsOfTheRange) {
   // West of UTC the first moment of 1601 is still in 1600: no date.
   ZoneScope west("EST5");
   EXPECT_EQ(FormatWriteDate(0), "");
-}
-
-TEST(CutToModuleFolder, CutsAtTheLastSeparator) {
-  struct {
-    const char* path;
-    const char* folder;
-  } cases[] = {
-      {"\\usr\\bin\\tarnlib", "\\usr\\bin"},
-      {"C:\\TarnLib.exe", "C:"},
-      {"tarnlib", ""},
-      {"\\tarnlib", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    char folder[MODULE_PATH_SIZE];
-    CutToModuleFolder(c.path, folder);
-    EXPECT_STREQ(folder, c.folder);
-  }
-}
-
-TEST(CutToModuleFolder, KeepsWithinItsBuffer) {
-  // The separator past the buffer's 259 characters cannot be reached.
-  const std::string path = "\\dir\\" + std::string(300, 'x') + "\\tarnlib";
-  char folder[MODULE_PATH_SIZE + 8];
-  std::memset(folder, '#', sizeof folder);
-  CutToModuleFolder(path.c_str(), folder);
-  EXPECT_STREQ(folder, "\\dir");
-  EXPECT_EQ(folder[MODULE_PATH_SIZE], '#');
 }
 
 }  // namespace

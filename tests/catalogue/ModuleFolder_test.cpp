@@ -1,9 +1,12 @@
-// The program's folder from its real path and the close-time clean-up of
-// arj32.exe there.
+// The program's folder from its real path (and the older cut at "\"), and
+// the close-time clean-up of arj32.exe there.
 #include "catalogue/ModuleFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <cstring>
+#include <string>
 
 #include "tests/support/TempTree.h"
 
@@ -50,4 +53,32 @@ TEST(ModuleFolder, KeepsWhatIsNotARegularFile) {
   EXPECT_EQ(lstat(tree.Path("link/arj32.exe").c_str(), &status), 0);
   EXPECT_EQ(lstat(tree.Path("target.exe").c_str(), &status), 0);
   EXPECT_FALSE(DeleteArchiverCopy(""));
+}
+
+TEST(CutToModuleFolder, CutsAtTheLastSeparator) {
+  struct {
+    const char* path;
+    const char* folder;
+  } cases[] = {
+      {"\\usr\\bin\\tarnlib", "\\usr\\bin"},
+      {"C:\\TarnLib.exe", "C:"},
+      {"tarnlib", ""},
+      {"\\tarnlib", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    char folder[MODULE_PATH_SIZE];
+    CutToModuleFolder(c.path, folder);
+    EXPECT_STREQ(folder, c.folder);
+  }
+}
+
+TEST(CutToModuleFolder, KeepsWithinItsBuffer) {
+  // The separator past the buffer's 259 characters cannot be reached.
+  const std::string path = "\\dir\\" + std::string(300, 'x') + "\\tarnlib";
+  char folder[MODULE_PATH_SIZE + 8];
+  std::memset(folder, '#', sizeof folder);
+  CutToModuleFolder(path.c_str(), folder);
+  EXPECT_STREQ(folder, "\\dir");
+  EXPECT_EQ(folder[MODULE_PATH_SIZE], '#');
 }
