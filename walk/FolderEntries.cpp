@@ -56,14 +56,9 @@ Use UseOf(int folderFd, const char* name, unsigned char type) {
 
 }  // namespace
 
-bool HasLibraryExtension(std::string_view name) {
-  size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  std::string_view extension = name.substr(dot);
-  for (const char* candidate : LibraryExtensions) {
-    if (EqualNoCaseAscii(extension, candidate)) return true;
-  }
-  return false;
+bool HasLibraryExtension(const char* name) {
+  const char* dot = std::strrchr(name, '.');
+  return dot != nullptr && IsLibraryExtension(dot);
 }
 
 void FolderEntries::Add(const char* name, size_t length, bool folder) {

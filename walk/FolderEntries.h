@@ -45,4 +45,4 @@ class FolderEntries {
 
 // True when the file name `name` ends in one of the library extensions
 // (its last dot on, in any letter case).
-bool HasLibraryExtension(std::string_view name);
+bool HasLibraryExtension(const char* name);
