@@ -95,10 +95,6 @@ void QueueFile(io_uring* ring, int folderFd, const char* name, unsigned slot,
   io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + kStat);
 }
 
-std::string_view StemOf(const std::string& name) {
-  return std::string_view(name).substr(0, name.rfind('.'));
-}
-
 }  // namespace
 
 // Submits what is queued and collects `waiting` completions into the

@@ -24,11 +24,6 @@ void TakeStat(const struct stat& info, ListedFile& row) {
       FileTimeFromUnixTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
 }
 
-std::string_view StemOf(const std::string& name) {
-  size_t dot = name.rfind('.');
-  return std::string_view(name).substr(0, dot);
-}
-
 }  // namespace
 
 int ReadListedFile(FileVersionReader& reader, int folderFd, ListedFile& row) {

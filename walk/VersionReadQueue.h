@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,12 @@ struct ReadBatch {
   std::vector<ListedFile> rows;
   std::vector<ReadProblem> problems;  // in row order
 };
+
+// The name of a file without its last extension: the stem its version key
+// is made from.
+inline std::string_view StemOf(const std::string& name) {
+  return std::string_view(name).substr(0, name.rfind('.'));
+}
 
 // Fills `row` (size, write time, version) from the file of that name in
 // the folder `folderFd`, reading it file by file with `reader`: open, one
