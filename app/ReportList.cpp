@@ -13,7 +13,7 @@
 
 #include "app/DisplayText.h"
 #include "app/RowDelegate.h"
-#include "app/RowsTsv.h"
+#include "catalogue/ListingWriter.h"
 
 // Shows a ReportRows: cell texts decoded for display, column titles and
 // alignments. Item data and check flags stay out of view.
@@ -353,7 +353,8 @@ std::vector<int> CReportList::SelectedRows() const {
 QByteArray CReportList::CopyText() const {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return QByteArray();
-  return m_copyFormatter ? m_copyFormatter(rows) : RowsAsTsv(m_rows, rows);
+  if (m_copyFormatter) return m_copyFormatter(rows);
+  return QByteArray::fromStdString(TsvOfRows(m_rows, rows));
 }
 
 void CReportList::CopySelection() {

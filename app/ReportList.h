@@ -112,7 +112,8 @@ class CReportList : public QTableView {
   /// @name Copying
   /// @{
   // Makes the text that Ctrl+C copies from row positions (in view order);
-  // the default is RowsAsTsv over this list. An empty function restores it.
+  // the default is the catalogue's TSV listing of those rows, as
+  // `tarnlib --list` writes it. An empty function restores it.
   using CopyFormatter = std::function<QByteArray(const std::vector<int>&)>;
   void SetCopyFormatter(CopyFormatter formatter);
   // The highlighted rows, in view order.

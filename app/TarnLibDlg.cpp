@@ -20,7 +20,6 @@
 #include "catalogue/EntryList.h"
 #include "catalogue/EntryNames.h"
 #include "catalogue/IncludeFolder.h"
-#include "catalogue/ListingWriter.h"
 #include "catalogue/ModuleFolder.h"
 
 CTarnLibDlg* g_pDlg = nullptr;
@@ -185,16 +184,13 @@ void CTarnLibDlg::InitFileList() {
 }
 
 // The list's helpers that do not depend on a scan: the include folder as
-// the list's tooltip, the controls' tooltips, the listing text for Ctrl+C
-// and the files behind the rows for the context menu.
+// the list's tooltip, the controls' tooltips and the files behind the rows
+// for the context menu. Ctrl+C keeps the list's own listing text.
 void CTarnLibDlg::SetUpListHelpers() {
   m_lcFiles->SetListToolTip(
       QStringLiteral("Include folder: ") +
       ToDisplayText(AbsoluteNativePath(m_strIncludeNative)));
   SetControlToolTips(*this);
-  m_lcFiles->SetCopyFormatter([this](const std::vector<int>& rows) {
-    return QByteArray::fromStdString(TsvOfRows(m_lcFiles->Rows(), rows));
-  });
   m_lcFiles->SetRowPathResolver([this](int row) { return RowPath(row); });
 }
 
