@@ -50,7 +50,7 @@ const std::vector<GeneratedRow>& Rows() {
   return rows;
 }
 
-// Fills the dialog's list as AddFileRow does during a scan.
+// Fills the dialog's list with the generated rows, as a scan's rows arrive.
 void Fill(CTarnLibDlg& dialog) {
   CReportList* list = dialog.m_lcFiles;
   list->DeleteAllItems();
