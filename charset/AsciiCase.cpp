@@ -21,3 +21,8 @@ int CompareNoCaseAscii(std::string_view left, std::string_view right) {
 bool EqualNoCaseAscii(std::string_view left, std::string_view right) {
   return left.size() == right.size() && CompareNoCaseAscii(left, right) == 0;
 }
+
+bool NameSortsBefore(std::string_view left, std::string_view right) {
+  const int folded = CompareNoCaseAscii(left, right);
+  return folded != 0 ? folded < 0 : left < right;
+}

@@ -22,3 +22,7 @@ int CompareNoCaseAscii(const char* left, const char* right);
 int CompareNoCaseAscii(std::string_view left, std::string_view right);
 // True when the two texts are equal with ASCII letters folded.
 bool EqualNoCaseAscii(std::string_view left, std::string_view right);
+// The order of folder listings: true when `left` sorts before `right` with
+// ASCII letters folded, and, between texts equal that way, by their raw
+// unsigned bytes ("a" < "B" < "b").
+bool NameSortsBefore(std::string_view left, std::string_view right);

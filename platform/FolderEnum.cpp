@@ -17,10 +17,8 @@ namespace {
 constexpr int64_t kEpochDifference = 11644473600;
 constexpr int64_t kTicksPerSecond = 10000000;
 
-// ASCII letters without case first, then the raw bytes: "a" < "B" < "b".
 bool NameBefore(const FoundFile& left, const FoundFile& right) {
-  int order = CompareNoCaseAscii(left.name, right.name);
-  return order != 0 ? order < 0 : left.name < right.name;
+  return NameSortsBefore(left.name, right.name);
 }
 
 bool IsListableName(const char* name) {

@@ -71,10 +71,9 @@ void FolderEntries::Sort() {
   const char* names = m_names.data();
   std::sort(m_items.begin(), m_items.end(),
             [names](const Item& left, const Item& right) {
-              std::string_view a(names + left.offset, left.length);
-              std::string_view b(names + right.offset, right.length);
-              int order = CompareNoCaseAscii(a, b);
-              return order != 0 ? order < 0 : a < b;
+              return NameSortsBefore(
+                  std::string_view(names + left.offset, left.length),
+                  std::string_view(names + right.offset, right.length));
             });
 }
 
