@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "app/ReportList.h"
@@ -69,10 +70,17 @@ void Fill(CTarnLibDlg& dialog) {
   dialog.m_nRows = index;
 }
 
+// The one dialog of the run; main ends it while the application still
+// exists, since a widget cannot be torn down after it.
+std::unique_ptr<CTarnLibDlg> g_dialog;
+
 CTarnLibDlg& Dialog() {
   static QTemporaryDir empty;
-  static CTarnLibDlg dialog(QFile::encodeName(empty.path()).constData());
-  return dialog;
+  if (!g_dialog) {
+    g_dialog = std::make_unique<CTarnLibDlg>(
+        QFile::encodeName(empty.path()).constData());
+  }
+  return *g_dialog;
 }
 
 void BM_FillRows(benchmark::State& state) {
@@ -129,5 +137,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_dialog.reset();
   return 0;
 }
