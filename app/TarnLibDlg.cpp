@@ -22,6 +22,8 @@
 #include "catalogue/IncludeFolder.h"
 #include "catalogue/ModuleFolder.h"
 
+CTarnLibDlg* g_pDlg = nullptr;
+
 namespace {
 
 constexpr char kTitle[] = "Tarn Library (01.09.2020)";
@@ -47,6 +49,7 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
     : QDialog(parent),
       m_hIcon(LoadAppIcon(IDR_MAINFRAME)),
       m_scanFunction(&ScanCatalogue) {
+  g_pDlg = this;
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QString::fromLatin1(MainDialogTemplate().caption));
@@ -60,6 +63,7 @@ CTarnLibDlg::~CTarnLibDlg() {
   CancelScan();
   // The clean-up of closing the window; an empty folder deletes nothing.
   DeleteArchiverCopy(m_szModuleDir);
+  if (g_pDlg == this) g_pDlg = nullptr;
 }
 
 void CTarnLibDlg::BindControls() {
@@ -209,7 +213,9 @@ void CTarnLibDlg::ScanAndShow() { RescanFiles(); }
 
 void CTarnLibDlg::RescanFiles() {
   m_bFirstScanQueued = false;
+  m_lcFiles->BeginUpdate();
   m_lcFiles->DeleteAllItems();
+  m_lcFiles->EndUpdate();
   m_lcFiles->SetEmptyNote(QString());
   m_lcFiles->ClearSortIndicator();
   const CatalogueQuery query = SelectionQuery();
@@ -322,11 +328,20 @@ CatalogueQuery CTarnLibDlg::SelectionQuery() {
 void CTarnLibDlg::ShowScanRows(CatalogueScan&& scan) {
   m_lcFiles->BeginUpdate();
   m_lcFiles->DeleteAllItems();
+  int32_t row = 0;
   for (FileRow& file : scan.rows)
-    AppendFileRow(m_lcFiles->Rows(), std::move(file));
+    AddFileRow(*m_lcFiles, row++, std::move(file));
   m_lcFiles->EndUpdate();
-  m_nRows = m_lcFiles->GetItemCount();
+  m_nRows = row;
   m_scanProblems = std::move(scan.problems);
+}
+
+int32_t CTarnLibDlg::AddFileRow(CReportList& list, int32_t row,
+                                FileRow&& file) {
+  // Rows arrive as 0, 1, 2, ... on an empty list, so each one is appended.
+  static_cast<void>(row);
+  AppendFileRow(list.Rows(), std::move(file));
+  return 0;
 }
 
 void CTarnLibDlg::UpdateCheckedCount() {

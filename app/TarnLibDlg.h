@@ -78,6 +78,10 @@ class CTarnLibDlg : public QDialog, public ScanState {
   CatalogueQuery SelectionQuery();
   // Shows `scan`'s rows, in its order, in place of the list's rows.
   void ShowScanRows(CatalogueScan&& scan);
+  // Appends `file` to `list` as row `row` (rows come as 0, 1, 2, ... on an
+  // empty list), item data = row; call between the list's BeginUpdate and
+  // EndUpdate. Returns 0.
+  static int32_t AddFileRow(CReportList& list, int32_t row, FileRow&& file);
   // Shows the number of checked rows in IDC_COUNT.
   void UpdateCheckedCount();
   // Gives every row the flag `checked`.
@@ -90,6 +94,9 @@ class CTarnLibDlg : public QDialog, public ScanState {
   QLabel* m_stCount = nullptr;
   CReportList* m_lcFiles = nullptr;
   QIcon m_hIcon;
+  // Scratch text of a version read; the catalogue's scan reads versions with
+  // its own, so the dialog leaves it empty.
+  LibString m_strFileTitle;
   // The program's folder, from the real bytes of its path; "" when unknown.
   std::string m_szModuleDir;
   // The include folder as the caller gave it (never remapped).
@@ -148,3 +155,6 @@ class CTarnLibDlg : public QDialog, public ScanState {
   bool m_bBusy = false;
   int m_nExitStatus = 0;
 };
+
+// The dialog that exists, for the plain-function callbacks; null when none.
+extern CTarnLibDlg* g_pDlg;

@@ -51,7 +51,7 @@ const std::vector<GeneratedRow>& Rows() {
   return rows;
 }
 
-// Fills the dialog's list with the generated rows, as a scan's rows arrive.
+// Fills the dialog's list as AddFileRow does during a scan.
 void Fill(CTarnLibDlg& dialog) {
   CReportList* list = dialog.m_lcFiles;
   list->DeleteAllItems();
