@@ -40,16 +40,23 @@ int DefaultReaders() {
   return CPU_COUNT(&set) >= 2 ? 2 : 1;
 }
 
+ScanState SelectedState(const ListingSelection& selection) {
+  ScanState state;
+  state.ApplySelection(selection.category, selection.categoryText.c_str(),
+                       selection.entry, selection.entryText.c_str());
+  return state;
+}
+
 class Walker {
  public:
   Walker(const ListingSelection& selection, ListingControl* control,
          int readers, bool batched)
-      : m_control(control), m_queue(readers, batched, control) {
-    m_state.ApplySelection(selection.category, selection.categoryText.c_str(),
-                           selection.entry, selection.entryText.c_str());
-    m_filter = std::make_unique<WalkFilter>(m_state);
-    m_categoryLength = static_cast<size_t>(m_state.m_strCategory.GetLength());
-  }
+      : m_control(control),
+        m_state(SelectedState(selection)),
+        m_filter(m_state),
+        m_categoryLength(
+            static_cast<size_t>(m_state.m_strCategory.GetLength())),
+        m_queue(readers, batched, control) {}
 
   void Run(const std::string& includeDir);
   FileListing TakeListing();
@@ -69,8 +76,8 @@ class Walker {
 
   ListingControl* m_control;
   ScanState m_state;
-  std::unique_ptr<WalkFilter> m_filter;
-  size_t m_categoryLength = 0;
+  WalkFilter m_filter;
+  size_t m_categoryLength;
   LibString m_categoryComponent;    // of the first-level folder being walked
   std::string m_relative;           // library path of the folder below the root
   std::vector<char> m_records;      // raw directory records, reused
@@ -89,7 +96,7 @@ void Walker::Run(const std::string& includeDir) {
   while (!root.empty() && root.back() == '/') root.pop_back();
   Folder folder = std::make_shared<OpenFolder>(fd, root);
   LibString none;
-  bool filesAccepted = m_filter->AcceptsComponents(m_state, {none, none});
+  bool filesAccepted = m_filter.AcceptsComponents(m_state, {none, none});
   Walk(folder, 0, filesAccepted, std::string());
   m_queue.Finish();
 }
@@ -138,13 +145,13 @@ bool Walker::ChildMayHoldRows(int childDepth, const char* name,
   LibString none;
   if (childDepth == 1) {
     m_categoryComponent = name;
-    if (!m_filter->CategoryCanPass(m_state, m_categoryComponent)) return false;
+    if (!m_filter.CategoryCanPass(m_state, m_categoryComponent)) return false;
     filesAccepted =
-        m_filter->AcceptsComponents(m_state, {m_categoryComponent, none});
+        m_filter.AcceptsComponents(m_state, {m_categoryComponent, none});
     return true;
   }
   if (childDepth == 2) {
-    filesAccepted = m_filter->AcceptsComponents(
+    filesAccepted = m_filter.AcceptsComponents(
         m_state, {m_categoryComponent, LibString(name)});
     return filesAccepted;
   }
