@@ -56,11 +56,6 @@ Use UseOf(int folderFd, const char* name, unsigned char type) {
 
 }  // namespace
 
-bool HasLibraryExtension(const char* name) {
-  const char* dot = std::strrchr(name, '.');
-  return dot != nullptr && IsLibraryExtension(dot);
-}
-
 void FolderEntries::Add(const char* name, size_t length, bool folder) {
   m_items.push_back({static_cast<uint32_t>(m_names.size()),
                      static_cast<uint32_t>(length), folder});

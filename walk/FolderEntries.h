@@ -43,6 +43,3 @@ class FolderEntries {
   std::vector<Item> m_items;
 };
 
-// True when the file name `name` ends in one of the library extensions
-// (its last dot on, in any letter case).
-bool HasLibraryExtension(const char* name);

@@ -1,6 +1,8 @@
 // The library file extensions and the case-insensitive table match.
 #include "walk/LibraryExtensions.h"
 
+#include <cstring>
+
 #include "charset/AsciiCase.h"
 
 const char* const LibraryExtensions[LIBRARY_EXTENSION_COUNT] = {
@@ -16,4 +18,9 @@ bool MatchAnyNoCase(const char* text, const char* const* table, int count) {
 
 bool IsLibraryExtension(const char* extension) {
   return MatchAnyNoCase(extension, LibraryExtensions, LIBRARY_EXTENSION_COUNT);
+}
+
+bool HasLibraryExtension(const char* name) {
+  const char* dot = name ? std::strrchr(name, '.') : nullptr;
+  return dot != nullptr && IsLibraryExtension(dot);
 }

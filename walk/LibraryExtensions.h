@@ -16,3 +16,6 @@ bool MatchAnyNoCase(const char* text, const char* const* table, int count);
 // True when `extension` (dot included) is one of LibraryExtensions, in any
 // letter case; false otherwise.
 bool IsLibraryExtension(const char* extension);
+// True when the file name `name` ends in one of the library extensions (its
+// last dot on, in any letter case); false for a null name.
+bool HasLibraryExtension(const char* name);

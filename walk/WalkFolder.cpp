@@ -4,7 +4,6 @@
 
 #include "platform/FolderEnum.h"
 #include "walk/LibraryExtensions.h"
-#include "platform/PathParts.h"
 #include "walk/ScanState.h"
 #include "walk/WalkFilter.h"
 
@@ -36,10 +35,8 @@ void EnterSubfolder(ScanState& state, const char* folder,
 }
 
 void HandleFile(ScanState& state, const char* folder, const FoundFile& record,
-                PathParts& parts, WalkFilter& filter, FileRowCallback callback,
-                void* user) {
-  SplitFileName(record.name.c_str(), parts);
-  if (!IsLibraryExtension(parts.szExt.c_str())) return;
+                WalkFilter& filter, FileRowCallback callback, void* user) {
+  if (!HasLibraryExtension(record.name.c_str())) return;
   std::string path = JoinPath(folder, record.name);
   state.m_strFilePath.Assign(path.c_str(), static_cast<int>(path.size()));
   if (!filter.Accepts(state, state.m_strFilePath)) return;
@@ -53,12 +50,11 @@ void ScanState::WalkFolder(const char* folder, FileRowCallback callback,
   WalkFilter filter(*this);
   std::vector<FoundFile> records;
   if (!ListFolder(folder, records)) return;
-  PathParts parts;
   for (const FoundFile& record : records) {
     if (record.IsFolder()) {
       EnterSubfolder(*this, folder, record, callback, user);
     } else {
-      HandleFile(*this, folder, record, parts, filter, callback, user);
+      HandleFile(*this, folder, record, filter, callback, user);
     }
   }
 }

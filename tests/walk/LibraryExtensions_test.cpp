@@ -28,6 +28,26 @@ TEST(IsLibraryExtension, AcceptsTheEightExtensionsInAnyCase) {
   }
 }
 
+TEST(HasLibraryExtension, ReadsTheExtensionFromTheLastDot) {
+  for (const char* name : {"StrUtil.H", "a.b.cpp", ".clw"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(HasLibraryExtension(name));
+  }
+  struct {
+    const char* name;
+    const char* why;
+  } bad[] = {
+      {"cpp", "no dot"},
+      {"x.cpp.bak", "only the last extension counts"},
+      {"a.h\\b", "a backslash after the dot is part of the extension"},
+      {nullptr, "null name"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.why);
+    EXPECT_FALSE(HasLibraryExtension(c.name));
+  }
+}
+
 TEST(MatchAnyNoCase, ComparesOnlyTheFirstCountEntries) {
   const char* const table[] = {"One", nullptr, "three"};
   EXPECT_TRUE(MatchAnyNoCase("ONE", table, 3));
