@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "catalogue/ModuleFolder.h"
+#include "text/QuotedName.h"
 
 namespace {
 
 FolderCheck Fault(FolderFault fault, int error, const std::string& path,
                   const std::string& reason) {
   return FolderCheck{fault, error,
-                     "include directory '" + path + "' " + reason};
+                     "include directory " + QuotedName(path) + " " + reason};
 }
 
 bool IsFolder(const std::string& path) {

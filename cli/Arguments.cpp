@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "text/QuotedName.h"
+
 namespace {
 
 enum class Option {
@@ -82,7 +84,7 @@ std::string Apply(Option option, const std::string& value, Seen& seen,
       break;
     case Option::Format:
       if (!ParseListingFormat(value, arguments.format))
-        return "unknown format '" + value + "' (tsv, csv or json)";
+        return "unknown format " + QuotedName(value) + " (tsv, csv or json)";
       break;
   }
   return std::string();
@@ -129,16 +131,16 @@ std::string ParseArguments(int argc, const char* const* argv,
     const char* equals = word[1] == '-' ? std::strchr(word, '=') : nullptr;
     const size_t nameLength = equals ? equals - word : std::strlen(word);
     const OptionRow* row = FindOption(word, nameLength);
-    const std::string name(word, nameLength);
-    if (!row) return "unrecognized option '" + name + "'";
+    const std::string name = QuotedName(std::string_view(word, nameLength));
+    if (!row) return "unrecognized option " + name;
     std::string value;
     if (row->takesValue && equals) {
       value = equals + 1;
     } else if (row->takesValue) {
-      if (i + 1 >= argc) return "option '" + name + "' requires an argument";
+      if (i + 1 >= argc) return "option " + name + " requires an argument";
       value = argv[++i];
     } else if (equals) {
-      return "option '" + name + "' doesn't allow an argument";
+      return "option " + name + " doesn't allow an argument";
     }
     std::string problem = Apply(row->option, value, seen, arguments);
     if (!problem.empty()) return problem;

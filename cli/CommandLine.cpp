@@ -17,11 +17,14 @@
 #include "cli/DisplayProbe.h"
 #include "cli/UsageText.h"
 #include "cli/WindowModule.h"
+#include "text/QuotedName.h"
 
 namespace {
 
+// Writes one message line. Names inside `text` are quoted already; the
+// rest (reasons from the system or a library) is made one line here.
 void Say(const std::string& text) {
-  std::fprintf(stderr, "tarnlib: %s\n", text.c_str());
+  std::fprintf(stderr, "tarnlib: %s\n", OneLineText(text).c_str());
 }
 
 // Everything a run needs once the arguments are known to be usable.
@@ -38,7 +41,7 @@ std::string Choose(const Arguments& arguments, Choice& choice) {
   if (arguments.hasCategory) {
     choice.category = FindCategory(arguments.category);
     if (choice.category < 0)
-      return "unknown category '" + arguments.category + "'";
+      return "unknown category " + QuotedName(arguments.category);
   }
   choice.includeDir =
       arguments.hasIncludeDir ? arguments.includeDir : FindSampleLibrary();
@@ -52,8 +55,8 @@ std::string Choose(const Arguments& arguments, Choice& choice) {
   if (arguments.hasEntry) {
     choice.entry = FindEntry(choice.entries, arguments.entry);
     if (choice.entry < 0) {
-      return "unknown entry '" + arguments.entry + "' in category '" +
-             CATEGORIES[choice.category].name + "'";
+      return "unknown entry " + QuotedName(arguments.entry) + " in category " +
+             QuotedName(CATEGORIES[choice.category].name);
     }
   }
   return std::string();
@@ -72,8 +75,8 @@ size_t ReportProblems(const std::vector<ReadProblem>& problems) {
   std::set<std::string> reported;
   for (const ReadProblem& problem : problems) {
     if (!reported.insert(problem.path).second) continue;
-    std::fprintf(stderr, "tarnlib: cannot read %s: %s\n", problem.path.c_str(),
-                 std::strerror(problem.error));
+    Say("cannot read " + QuotedName(problem.path, NameQuoting::WhenNeeded) +
+        ": " + std::strerror(problem.error));
   }
   return reported.size();
 }

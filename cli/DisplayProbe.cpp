@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/QuotedName.h"
+
 namespace {
 
 // A remote X server gets this long to accept the connection.
@@ -124,7 +126,7 @@ bool CompositorAnswers(const char* name) {
 bool IsSet(const char* value) { return value && *value; }
 
 std::string CannotOpen(const char* name) {
-  return std::string("cannot open display '") + name + "'";
+  return "cannot open display " + QuotedName(name);
 }
 
 }  // namespace

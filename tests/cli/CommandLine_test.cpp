@@ -154,6 +154,46 @@ TEST_F(CommandLineTest, WrongArgumentsFailWithStatus2) {
   }
 }
 
+// Control bytes in a name never reach the terminal raw: every message stays
+// one line, the name quoted as GNU tools quote it.
+bool HasRawControl(const std::string& text) {
+  return std::any_of(text.begin(), text.end() - (text.empty() ? 0 : 1),
+                     [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+TEST_F(CommandLineTest, HostileNamesStayOnOneMessageLine) {
+  const std::string tree = m_library.Path();
+  const std::string fake = "bad\ntarnlib: fake";
+  const std::string quoted = "'bad'$'\\n''tarnlib: fake'";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shown;  // what the one line must hold
+  } cases[] = {
+      {{"--list", "--entry", fake, tree}, "unknown entry " + quoted},
+      {{"--list", "--category", fake, tree}, "unknown category " + quoted},
+      {{"--list", "--format", fake, tree}, "unknown format " + quoted},
+      {{"--list", "--" + fake, tree}, "unrecognized option '--bad'$'\\n'"},
+      {{"--list", tree + "/" + fake},
+       "/bad'$'\\n''tarnlib: fake' does not exist"},
+      {{"--list", "--entry", "\x1b]0;title\a\x1b[2J", tree},
+       "unknown entry $'\\033'']0;title'$'\\a\\033''[2J'"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.shown);
+    const ProgramRun run = RunTarnlib(test.arguments, WithoutDisplay());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_FALSE(HasRawControl(run.err)) << run.err;
+    EXPECT_NE(run.err.find(test.shown), std::string::npos) << run.err;
+  }
+  RunSetup setup = WithoutDisplay();
+  setup.environment.emplace_back("DISPLAY", ":1\n:2");
+  const ProgramRun run = RunTarnlib({tree}, setup);
+  EXPECT_EQ(run.err,
+            "tarnlib: cannot open display ':1'$'\\n'':2'; printing the file "
+            "list instead\n");
+}
+
 TEST_F(CommandLineTest, FolderErrorsSayWhatIsWrong) {
   m_library.AddFile("plain.txt", "a file\n");
   EXPECT_NE(RunTarnlib({"--list", m_library.Path("plain.txt")})
@@ -373,6 +413,21 @@ TEST_F(CommandLineTest, UnreadableFoldersAreReported) {
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err, message);
   EXPECT_EQ(Lines(run.out), 4u);
+}
+
+// An unreadable file's name is quoted in its message only when it needs
+// quotes, so ordinary paths print as they always did.
+TEST_F(CommandLineTest, UnreadableFileWithALineFeedIsOneMessage) {
+  RunSetup setup;
+  setup.unprivileged = true;
+  if (RunTarnlib({"--version"}, setup).status != 0)
+    GTEST_SKIP() << "the program cannot be run with fewer rights";
+  m_library.AddFile("crt/alpha/bad\ntarnlib: fake.h", "x");
+  chmod(m_library.Path("crt/alpha/bad\ntarnlib: fake.h").c_str(), 0);
+  const ProgramRun run = RunTarnlib({"--list", m_library.Path()}, setup);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "tarnlib: cannot read '" + m_library.Path("crt/alpha") +
+                         "/bad'$'\\n''tarnlib: fake.h': Permission denied\n");
 }
 
 // A master header that cannot be read leaves the entry selector with
