@@ -128,7 +128,7 @@ int RunWindow(const Choice& choice, const Arguments& arguments) {
   std::string error;
   const int status = RunWindowModule(start, error);
   if (status >= 0) return status;
-  Say("cannot load the window: " + error);
+  Say(error);
   return EXIT_USAGE;
 }
 

@@ -1,10 +1,20 @@
-// Finding and loading the window module, and calling its two entry points.
+// Finding, checking and loading the window module, and calling its two
+// entry points in a child process.
 #include "cli/WindowModule.h"
 
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 #include "catalogue/ModuleFolder.h"
+#include "cli/ModuleFile.h"
+#include "text/QuotedName.h"
 
 #ifndef TARN_WINDOW_MODULE_FILE
 #error "TARN_WINDOW_MODULE_FILE is set by the build"
@@ -32,22 +42,82 @@ std::string ModulePath() {
   return folder + "/" TARN_WINDOW_MODULE_FROM_BIN "/" TARN_WINDOW_MODULE_FILE;
 }
 
-// The address of `symbol` in the loaded module; null with `error` set when
-// the module or the symbol cannot be loaded. The module stays loaded until
-// the process ends.
+// The loader's reason without the name it was given (the descriptor's
+// /proc name, which means nothing to a user).
+std::string LoaderReason(const std::string& loaderPath) {
+  const char* text = dlerror();
+  std::string reason = text ? text : "cannot be loaded";
+  const std::string prefix = loaderPath + ": ";
+  if (reason.compare(0, prefix.size(), prefix) == 0)
+    reason.erase(0, prefix.size());
+  return reason;
+}
+
+// The address of `symbol` in the module, checked and loaded from the open
+// file that was checked; null with `error` set when the module or the symbol
+// cannot be loaded. The module stays loaded until the process ends.
 void* LoadEntryPoint(const char* symbol, std::string& error) {
   const std::string path = ModulePath();
   if (path.empty()) {
-    error = "cannot find the program's own folder in /proc/self/exe";
+    error = "cannot load the window: cannot find the program's own folder "
+            "in /proc/self/exe";
     return nullptr;
   }
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = module ? dlsym(module, symbol) : nullptr;
-  if (!entry) {
-    const char* text = dlerror();
-    error = text ? text : "cannot load " + path;
+  const std::string named =
+      "cannot load the window: " + QuotedName(path, NameQuoting::WhenNeeded);
+  std::string problem;
+  const int fd = OpenModuleFile(path, problem);
+  if (fd < 0) {
+    error = named + ": " + problem;
+    return nullptr;
   }
+  const std::string loaderPath = LoaderPathOf(fd);
+  void* module = dlopen(loaderPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = module ? dlsym(module, symbol) : nullptr;
+  if (!entry) error = named + ": " + LoaderReason(loaderPath);
+  close(fd);
   return entry;
+}
+
+// Signals that mean the window's process failed by itself, rather than being
+// stopped from outside.
+bool IsFault(int signal) {
+  for (int fault : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS})
+    if (signal == fault) return true;
+  return false;
+}
+
+// Runs `call` in a child process and returns its exit status. The toolkit
+// ends a process it cannot start (a display that answered the probe but
+// refuses the toolkit, a platform plugin that does not load) with abort():
+// that way only the child ends, and the program says so and returns -1
+// with `error` set. A child stopped from outside (SIGTERM, SIGINT) ends the
+// program the same way. Without a child (fork refused) `call` runs here.
+template <typename Call>
+int RunInChild(const Call& call, std::string& error) {
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child < 0) return call();
+  if (child == 0) {
+    // A window must not outlive the program its user started.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(EXIT_FAILURE);
+    std::exit(call());
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno == EINTR) continue;
+    error = std::string("cannot wait for the window: ") + std::strerror(errno);
+    return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  const int ending = WTERMSIG(status);
+  if (!IsFault(ending)) {
+    signal(ending, SIG_DFL);
+    raise(ending);
+  }
+  error = std::string("the window stopped: ") + strsignal(ending);
+  return -1;
 }
 
 }  // namespace
@@ -55,12 +125,17 @@ void* LoadEntryPoint(const char* symbol, std::string& error) {
 int RunWindowModule(const WindowStart& start, std::string& error) {
   void* entry = LoadEntryPoint("TarnRunWindow", error);
   if (!entry) return -1;
-  return reinterpret_cast<RunWindowFunction>(entry)(
-      start.includeDir.c_str(), start.category, start.entry);
+  const auto run = reinterpret_cast<RunWindowFunction>(entry);
+  return RunInChild(
+      [&] {
+        return run(start.includeDir.c_str(), start.category, start.entry);
+      },
+      error);
 }
 
 int ShowWindowProblem(const std::string& message, std::string& error) {
   void* entry = LoadEntryPoint("TarnShowWindowProblem", error);
   if (!entry) return -1;
-  return reinterpret_cast<ShowProblemFunction>(entry)(message.c_str());
+  const auto show = reinterpret_cast<ShowProblemFunction>(entry);
+  return RunInChild([&] { return show(message.c_str()); }, error);
 }

@@ -1,6 +1,8 @@
 // The window lives in a module of its own (tarnlib-window), loaded with
 // dlopen only when a window is to be shown, so that listing runs never load
-// the toolkit. The module is looked for beside the program file and then at
+// the toolkit. The module's file is checked before it is loaded (see
+// ModuleFile.h), and the window runs in a child process, so that a toolkit
+// that aborts at start-up ends with a message and a status, not an abort. The module is looked for beside the program file and then at
 // its installed place relative to the program's folder; both are found from
 // the program file's real path (/proc/self/exe), never from PATH or the
 // environment.
@@ -18,8 +20,9 @@ struct WindowStart {
 };
 
 // Loads the module and runs the window modally; returns the window's exit
-// status. When the module or its entry point cannot be loaded, `error`
-// receives dlerror()'s text and the result is -1.
+// status. When the module or its entry point cannot be loaded, or the
+// window's process ends on a fault, the result is -1 and `error` receives
+// the one-line message (names quoted, without the program's name).
 int RunWindowModule(const WindowStart& start, std::string& error);
 
 // Loads the module and shows `message` to the user in a message box (for a
