@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <stddef.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -16,10 +17,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
+#include "catalogue/ModuleFolder.h"
 #include "text/QuotedName.h"
 
+// Qt's own plugin folder, from the Qt the window module is built with; empty
+// in a build without the window.
+#ifndef TARN_QT_PLUGIN_DIR
+#define TARN_QT_PLUGIN_DIR ""
+#endif
+
 namespace {
+
+constexpr std::string_view kQtPluginDir = TARN_QT_PLUGIN_DIR;
 
 // A remote X server gets this long to accept the connection.
 constexpr int kTcpTimeoutMs = 2000;
@@ -125,11 +136,52 @@ bool CompositorAnswers(const char* name) {
 
 bool IsSet(const char* value) { return value && *value; }
 
+// The plugin files that can serve `platform`: libq<name>.so, and for
+// Wayland also the plugin Qt's Wayland module builds under another name.
+std::vector<std::string> PluginFiles(std::string_view platform) {
+  std::vector<std::string> files{"libq" + std::string(platform) + ".so"};
+  if (platform.rfind("wayland", 0) == 0) files.push_back("libqwayland.so");
+  if (platform == "wayland") files.push_back("libqwayland-generic.so");
+  return files;
+}
+
+// The folders Qt looks in for platform plugins, in its order.
+std::vector<std::string> PluginFolders() {
+  std::vector<std::string> folders;
+  const auto addList = [&](const char* list, const char* below) {
+    std::string_view rest = IsSet(list) ? list : "";
+    while (!rest.empty()) {
+      const std::string_view item = rest.substr(0, rest.find(':'));
+      rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+      if (!item.empty()) folders.push_back(std::string(item) + below);
+    }
+  };
+  addList(std::getenv("QT_QPA_PLATFORM_PLUGIN_PATH"), "");
+  addList(std::getenv("QT_PLUGIN_PATH"), "/platforms");
+  const std::string program = ProgramFolder(RunningProgramPath());
+  if (!program.empty()) folders.push_back(program + "/platforms");
+  folders.push_back(std::string(kQtPluginDir) + "/platforms");
+  return folders;
+}
+
 std::string CannotOpen(const char* name) {
   return "cannot open display " + QuotedName(name);
 }
 
 }  // namespace
+
+bool PlatformPluginExists(std::string_view platform) {
+  if (kQtPluginDir.empty()) return true;
+  for (const std::string& folder : PluginFolders()) {
+    for (const std::string& file : PluginFiles(platform)) {
+      struct stat status;
+      const std::string path = folder + "/" + file;
+      if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return true;
+    }
+  }
+  return false;
+}
 
 bool ParseXDisplay(const char* name, XDisplayAddress& address) {
   if (!name) return false;
@@ -171,12 +223,12 @@ DisplayCheck CheckDisplay() {
     list.remove_prefix(std::min(list.size(), name.size() + 1));
     name = name.substr(0, name.find(':'));
     if (name == "offscreen" || name == "minimal") break;
+    if (name.empty() || !PlatformPluginExists(name)) continue;
     const bool isX = name == "xcb";
     const bool isWayland = name.rfind("wayland", 0) == 0;
     if (!isX && !isWayland) {
-      check.usable = !name.empty();  // a platform of its own, chosen by name
-      if (check.usable) return check;
-      continue;
+      check.usable = true;  // a platform of its own, chosen by name
+      return check;
     }
     const char* display = isX ? x : compositor;
     if (!IsSet(display)) continue;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/DisplayProbe.h"
 #include "tests/catalogue/CatalogueTree.h"
 #include "tests/cli/ProgramRun.h"
 
@@ -278,12 +279,12 @@ TEST_F(CommandLineTest, RefusingXServerCountsAsNoDisplay) {
                          "'; printing the file list instead\n");
 }
 
-// A display that answers makes the window's run load the window module; a
-// copy of the program with no module beside it and none installed says so.
-TEST_F(CommandLineTest, WindowModuleThatCannotBeLoadedIsReported) {
+// A compositor that answers is no display while Qt has no plugin for its
+// platform here: the toolkit would abort, so the run prints the listing.
+TEST_F(CommandLineTest, DisplayWithoutItsPlatformPluginIsNoDisplay) {
+  if (PlatformPluginExists("wayland"))
+    GTEST_SKIP() << "Qt's Wayland plugin is installed here";
   TempTree place;
-  place.AddFolder("bin");
-  std::filesystem::copy_file(TARNLIB_EXE, place.Path("bin/tarnlib"));
   const int compositor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -295,17 +296,20 @@ TEST_F(CommandLineTest, WindowModuleThatCannotBeLoadedIsReported) {
       0);
   ASSERT_EQ(listen(compositor, 4), 0);
   RunSetup setup = WithoutDisplay();
-  setup.program = place.Path("bin/tarnlib");
   const std::string runtimeDir = place.Path();
   setup.environment.emplace_back("XDG_RUNTIME_DIR", runtimeDir.c_str());
   setup.environment.emplace_back("WAYLAND_DISPLAY", "wayland-test");
-  const ProgramRun run = RunTarnlib({m_library.Path()}, setup);
+  setup.environment.emplace_back("QT_PLUGIN_PATH", nullptr);
+  setup.environment.emplace_back("QT_QPA_PLATFORM_PLUGIN_PATH", nullptr);
+  for (const char* platform : {"", "wayland", "wayland-egl;wayland"}) {
+    SCOPED_TRACE(platform);
+    setup.environment.emplace_back("QT_QPA_PLATFORM", platform);
+    const ProgramRun run = RunTarnlib({m_library.Path()}, setup);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kCrtListing);
+    EXPECT_EQ(run.err, "tarnlib: no display; printing the file list instead\n");
+  }
   close(compositor);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("tarnlib: cannot load the window: ", 0), 0u)
-      << run.err;
-  EXPECT_NE(run.err.find("tarnlib-window"), std::string::npos) << run.err;
 }
 
 // Only closing the window deletes arj32.exe beside the program; listing
