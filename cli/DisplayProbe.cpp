@@ -140,7 +140,7 @@ bool IsSet(const char* value) { return value && *value; }
 // Wayland also the plugin Qt's Wayland module builds under another name.
 std::vector<std::string> PluginFiles(std::string_view platform) {
   std::vector<std::string> files{"libq" + std::string(platform) + ".so"};
-  if (platform.rfind("wayland", 0) == 0) files.push_back("libqwayland.so");
+  if (platform.rfind("wayland-", 0) == 0) files.push_back("libqwayland.so");
   if (platform == "wayland") files.push_back("libqwayland-generic.so");
   return files;
 }
