@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -250,16 +251,21 @@ TEST_F(CommandLineTest, WithoutDisplayTheWindowPrintsTheListing) {
 // does that wants an authorisation we lack) is no display either: the run
 // must not hand it to the toolkit, which would abort.
 TEST_F(CommandLineTest, RefusingXServerCountsAsNoDisplay) {
-  const int number = 4700 + static_cast<int>(getpid() % 200);
-  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-  mkdir("/tmp/.X11-unix", 01777);
-  unlink(path.c_str());
+  // The server listens in the abstract name space, where X clients on Linux
+  // look first: a display number nobody holds is taken there by bind()
+  // alone, with no file in /tmp to clash with or to leave behind.
   const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, path.c_str());
-  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address),
-            0);
+  int number = 5800;
+  for (; number < 6000; ++number) {
+    const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto length = static_cast<socklen_t>(
+        offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (bind(server, reinterpret_cast<sockaddr*>(&address), length) == 0) break;
+  }
+  ASSERT_LT(number, 6000) << "no free display number";
   ASSERT_EQ(listen(server, 4), 0);
   std::thread refuser([server] {
     // Every connection is closed at once, before any reply.
@@ -272,7 +278,6 @@ TEST_F(CommandLineTest, RefusingXServerCountsAsNoDisplay) {
   shutdown(server, SHUT_RDWR);
   close(server);
   refuser.join();
-  unlink(path.c_str());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, kCrtListing);
   EXPECT_EQ(run.err, "tarnlib: cannot open display '" + display +
