@@ -96,10 +96,10 @@ class BackgroundScanTest : public QObject {
   }
 
   void scansOnAWorkerAndFinishesOnTheGuiThread() {
+    GatedScan scan(12345);  // outlives the runner, which joins its worker
     CBackgroundScan runner(nullptr, kNoAutomaticPoll);
     QSignalSpy progress(&runner, &CBackgroundScan::progress);
     QSignalSpy finished(&runner, &CBackgroundScan::finished);
-    GatedScan scan(12345);
     runner.Start(scan.Job(), scan.Done());
     QVERIFY(runner.IsRunning());
     QCOMPARE(progress.size(), 1);
@@ -123,18 +123,18 @@ class BackgroundScanTest : public QObject {
   }
 
   void timerReportsProgressWhileScanning() {
+    GatedScan scan(7);  // outlives the runner, which joins its worker
     CBackgroundScan runner(nullptr, 10);
     QSignalSpy progress(&runner, &CBackgroundScan::progress);
-    GatedScan scan(7);
     runner.Start(scan.Job());
     QTRY_COMPARE(progress.last()[0].toString(), QString("Scanning... 7 files"));
     scan.Open();
   }
 
   void newStartCancelsTheRunningScanAndDropsIt() {
+    GatedScan first(5), second(9);  // outlive the runner and its workers
     CBackgroundScan runner(nullptr, kNoAutomaticPoll);
     QSignalSpy finished(&runner, &CBackgroundScan::finished);
-    GatedScan first(5), second(9);
     runner.Start(first.Job(), first.Done());
     first.WaitEntered();
     runner.Start(second.Job(), second.Done());
@@ -158,10 +158,10 @@ class BackgroundScanTest : public QObject {
   }
 
   void cancelledScanNeverFinishes() {
+    GatedScan scan(3);  // outlives the runner, which joins its worker
     CBackgroundScan runner(nullptr, kNoAutomaticPoll);
     QSignalSpy finished(&runner, &CBackgroundScan::finished);
     QSignalSpy progress(&runner, &CBackgroundScan::progress);
-    GatedScan scan(3);
     runner.Start(scan.Job(), scan.Done());
     scan.WaitEntered();
     runner.Cancel();
