@@ -94,10 +94,14 @@ bool XServerAnswers(const char* name) {
   return ConnectUnix(path, true) || ConnectUnix(path, false);
 }
 
-// Opens and closes the display through libxcb, the library Qt's X platform
-// opens it with, so that a server that refuses us (no authorisation) counts
-// as not answering. libxcb is looked up only now, never linked: without it
-// the window module could not load either, and the socket test stands.
+// Opens the display through libxcb, the library Qt's X platform opens it
+// with, so that a server that refuses us (no authorisation) counts as not
+// answering. libxcb is looked up only now, never linked: without it the
+// window module could not load either, and the socket test stands.
+//
+// A connection that was accepted stays open until the program ends: an X
+// server resets when its last client leaves, and a server we were the first
+// client of would otherwise be resetting just when the toolkit connects.
 bool XServerAccepts(const char* name) {
   void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!xcb) return true;
@@ -117,12 +121,12 @@ bool XServerAccepts(const char* name) {
     if (savedError >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
     void* connection = connect(name, nullptr);
     accepted = connection && hasError(connection) == 0;
-    if (connection) disconnect(connection);
+    if (connection && !accepted) disconnect(connection);
     if (savedError >= 0 && quiet >= 0) dup2(savedError, STDERR_FILENO);
     if (quiet >= 0) close(quiet);
     if (savedError >= 0) close(savedError);
   }
-  dlclose(xcb);
+  if (!accepted) dlclose(xcb);
   return accepted;
 }
 
