@@ -10,18 +10,25 @@
 
 #include "platform/Paths.h"
 
-std::string GetProgramFilePath() {
+std::string RunningProgramPath() {
   // readlink does not say whether it cut the path, so grow until it fits.
   std::vector<char> buffer(PATH_MAX);
   for (;;) {
-    ssize_t got = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    const ssize_t got =
+        readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (got < 0) return std::string();
     if (static_cast<size_t>(got) < buffer.size()) {
-      std::string path(buffer.data(), static_cast<size_t>(got));
-      return ToLibraryPath(path.c_str());
+      return std::string(buffer.data(), static_cast<size_t>(got));
     }
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::string ProgramFolder(std::string_view programPath) {
+  const size_t slash = programPath.rfind('/');
+  if (slash == std::string_view::npos) return std::string();
+  if (slash == 0) return "/";
+  return std::string(programPath.substr(0, slash));
 }
 
 std::string GetSystemDirectoryPath() { return ToLibraryPath("/usr/lib"); }
