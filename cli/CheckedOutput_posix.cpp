@@ -1,16 +1,11 @@
-// The checked, buffered standard output.
-#include "cli/CheckedOutput.h"
-
+// The checked output's descriptors on Linux: write(2) and /dev/null.
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
+#include "cli/CheckedOutput.h"
 
 namespace {
-
-constexpr size_t kBufferSize = 64 * 1024;
 
 bool IsOpen(int fd) { return fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
 
@@ -31,27 +26,6 @@ bool GuardStandardStreams() {
   return outputOpen;
 }
 
-CheckedOutput::CheckedOutput(int fd, bool closed)
-    : m_fd(fd), m_error(closed ? EBADF : 0), m_buffer(new char[kBufferSize]) {}
-
-CheckedOutput::~CheckedOutput() { delete[] m_buffer; }
-
-void CheckedOutput::Write(std::string_view text) {
-  while (!text.empty() && m_error == 0) {
-    const size_t room = kBufferSize - m_used;
-    const size_t part = text.size() < room ? text.size() : room;
-    std::memcpy(m_buffer + m_used, text.data(), part);
-    m_used += part;
-    text.remove_prefix(part);
-    if (m_used == kBufferSize) Drain();
-  }
-}
-
-int CheckedOutput::Finish() {
-  if (m_error == 0) Drain();
-  return m_error;
-}
-
 void CheckedOutput::Drain() {
   size_t done = 0;
   while (done < m_used) {
@@ -64,13 +38,4 @@ void CheckedOutput::Drain() {
     done += static_cast<size_t>(written);
   }
   m_used = 0;
-}
-
-int FinishOutput(CheckedOutput& out, int status) {
-  const int error = out.Finish();
-  if (error == 0) return status;
-  if (error == EPIPE) return 0;  // the reader has all it wanted
-  std::fprintf(stderr, "tarnlib: cannot write the listing: %s\n",
-               std::strerror(error));
-  return EXIT_WRITE_FAILED;
 }
