@@ -10,7 +10,8 @@
 #                 [LABELS <label>...] [ENVIRONMENT <name=value>...])
 #     registers a test that runs a command (a script over built programs).
 #
-# Every test is labelled with its folder under tests/ and the LABELS given;
+# Every test is labelled with its folder under tests/ (a script registered
+# by tests/CMakeLists.txt itself has none) and the LABELS given;
 # each label also gets a target tests_<label> that builds the programs and
 # dependencies of the tests carrying it, so a CI stage builds exactly what
 # `ctest -L <label>` runs (see tarn_add_label_targets).
@@ -36,7 +37,10 @@ function(tarn_add_test)
     get_filename_component(folder ${source} DIRECTORY)
   endif()
   get_filename_component(folder ${folder} NAME)
-  set(labels ${folder} ${arg_LABELS})
+  set(labels ${arg_LABELS})
+  if(NOT folder STREQUAL "tests")
+    list(PREPEND labels ${folder})
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   if(arg_ENVIRONMENT)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
