@@ -211,7 +211,7 @@ void Walker::Leave() {
   if (m_stack.empty()) return;
   Frame& parent = m_stack.back();
   if (parent.folder || parent.lost) return;
-  int error = ESTALE;
+  int error = ENOENT;
   if (child) {
     error = OpenFreeingDescriptors(
         [&] { return child->OpenParent(parent.identity, parent.folder); });
