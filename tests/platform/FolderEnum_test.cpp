@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "tests/support/TempTree.h"
 
@@ -34,7 +35,13 @@ TEST(FolderEnum, SortsByNameWithoutCaseThenByBytes) {
 
 TEST(FolderEnum, NamesAreUtf8AndFoldersAreMarked) {
   TempTree tree;
-  tree.AddFile("Привет.h", "12345");
+  {
+    // Made through the platform's own file access, which reads the name as
+    // UTF-8 on Windows too.
+    PlatformFile file;
+    ASSERT_TRUE(file.OpenForWriting((tree.Path() + "/Привет.h").c_str()));
+    ASSERT_TRUE(file.WriteExact("12345", 5));
+  }
   tree.AddFolder("sub");
   std::vector<FoundFile> records;
   ASSERT_TRUE(ListFolder(tree.LibraryRoot().c_str(), records));

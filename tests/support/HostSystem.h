@@ -7,15 +7,16 @@
 #include <stdlib.h>
 
 #ifdef _WIN32
+#include "platform/WideText.h"
 inline constexpr bool kHostIsWindows = true;
 #else
 inline constexpr bool kHostIsWindows = false;
 #endif
 
-// Sets `name` to `value` in the process environment.
+// Sets `name` to `value` (UTF-8 on Windows) in the process environment.
 inline void SetTestVariable(const char* name, const char* value) {
 #ifdef _WIN32
-  _putenv_s(name, value);
+  _wputenv_s(WideFromUtf8(name).c_str(), WideFromUtf8(value).c_str());
 #else
   setenv(name, value, 1);
 #endif
