@@ -12,7 +12,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(TARN_PACKAGE_MAINTAINER "TarnLib developers <tarnlib@localhost>"
   CACHE STRING "Maintainer field of the Debian packages")
 set(CPACK_PACKAGE_CONTACT "${TARN_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # No package-wide summary: each component's description starts with its own
 # one-line summary, which CPack would otherwise replace.
@@ -24,6 +23,7 @@ if(WIN32)
   return()
 endif()
 
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
