@@ -75,8 +75,9 @@ size_t ReportProblems(const std::vector<ReadProblem>& problems) {
   std::set<std::string> reported;
   for (const ReadProblem& problem : problems) {
     if (!reported.insert(problem.path).second) continue;
-    Say("cannot read " + QuotedName(problem.path, NameQuoting::WhenNeeded) +
-        ": " + std::strerror(problem.error));
+    Say(std::string("cannot ") + ProblemVerb(problem) + " " +
+        QuotedName(problem.path, NameQuoting::WhenNeeded) + ": " +
+        ProblemReason(problem));
   }
   return reported.size();
 }

@@ -2,7 +2,6 @@
 #include "catalogue/IncludeFolder.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "tests/support/TempTree.h"
 #include "tests/support/Unprivileged.h"
@@ -56,7 +55,8 @@ TEST(IncludeFolder, UnreadableFolderIsReported) {
 }
 
 // Installed beside the program comes first, then "examples/include" next to
-// it, then the source tree the program was built from.
+// it; a program with neither finds none (no source-tree path is built in: a
+// build copies the sample to the installed place relative to its program).
 TEST(IncludeFolder, SampleLibraryPlaces) {
   TempTree tree;
   const auto clean = [&](const char* relative) {
@@ -69,9 +69,5 @@ TEST(IncludeFolder, SampleLibraryPlaces) {
   EXPECT_EQ(FindSampleLibrary(program), clean("bin/examples/include"));
   tree.AddFolder("share/tarnlib/include");
   EXPECT_EQ(FindSampleLibrary(program), clean("share/tarnlib/include"));
-  const std::string fromSource =
-      FindSampleLibrary(tree.Path("nowhere/tarnlib"));
-  EXPECT_FALSE(fromSource.empty());
-  struct stat status;
-  EXPECT_EQ(stat((fromSource + "/StdTarn.h").c_str(), &status), 0);
+  EXPECT_EQ(FindSampleLibrary(tree.Path("nowhere/tarnlib")), "");
 }
