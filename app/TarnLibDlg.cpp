@@ -49,7 +49,7 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QString::fromLatin1(MainDialogTemplate().caption));
   CreateTemplateControls(MainDialogTemplate(), this);
-  FitToScreen();
+  if (const QScreen* shown = screen()) FitInto(shown->availableSize());
   BindControls();
   ConnectControls();
   OnInitDialog(includeDir, category, entry);
@@ -57,6 +57,9 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
 
 CTarnLibDlg::~CTarnLibDlg() {
   CancelScan();
+  // The list's table model reads the rows of m_model, which goes before the
+  // widgets do.
+  m_lcFiles->setModel(nullptr);
   // The clean-up of closing the window; an empty folder deletes nothing.
   DeleteArchiverCopy(m_szModuleDir);
   if (g_pDlg == this) g_pDlg = nullptr;
@@ -116,7 +119,8 @@ void CTarnLibDlg::InitFileList() {
   m_table = new FileTableModel(m_model.Rows(), this);
   m_lcFiles->setModel(m_table);
   for (int column = 0; column < FILE_COLUMN_COUNT; ++column)
-    m_lcFiles->setColumnWidth(column, FILE_COLUMNS[column].width);
+    m_lcFiles->setColumnWidth(
+        column, qRound(FILE_COLUMNS[column].width * m_fScale));
   // The first scan starts from the event loop, once the window is shown.
   m_bFirstScanQueued = true;
   SetBusy(true);
@@ -171,14 +175,7 @@ void CTarnLibDlg::SetBusy(bool busy) {
   }
 }
 
-// When the template's fixed size is larger than the screen it opens on (a
-// large scale factor on a small screen), the whole layout is scaled down
-// through a smaller dialog font, so every control stays in reach; otherwise
-// the template's size is kept.
-void CTarnLibDlg::FitToScreen() {
-  const QScreen* shown = screen();
-  if (!shown) return;
-  const QSize available = shown->availableSize();
+void CTarnLibDlg::FitInto(const QSize& available) {
   const QSize wanted = size();
   if (wanted.width() <= available.width() &&
       wanted.height() <= available.height())
@@ -186,11 +183,22 @@ void CTarnLibDlg::FitToScreen() {
   const double scale =
       std::min(double(available.width()) / wanted.width(),
                double(available.height()) / wanted.height());
+  m_fScale *= scale;
+  auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
   QFont smaller = font();
   smaller.setPointSizeF(font().pointSizeF() * scale);
-  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   setFont(smaller);
-  CreateTemplateControls(MainDialogTemplate(), this);
+  for (QWidget* child :
+       findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QRect area = child->geometry();
+    child->setGeometry(scaled(area.x()), scaled(area.y()),
+                       scaled(area.width()), scaled(area.height()));
+  }
+  setFixedSize(scaled(wanted.width()), scaled(wanted.height()));
+  if (m_lcFiles && m_lcFiles->model()) {
+    for (int column = 0; column < m_lcFiles->model()->columnCount(); ++column)
+      m_lcFiles->setColumnWidth(column, scaled(m_lcFiles->columnWidth(column)));
+  }
 }
 
 // Events, forwarded.
@@ -259,11 +267,17 @@ void CTarnLibDlg::FlagsChanged() {
 
 void CTarnLibDlg::SelectionChanged() { ShowSelectors(); }
 
+// The entry items are refilled only when they changed: an entry choice
+// arrives from inside the selector's own event handling, which must not
+// lose its items under it.
 void CTarnLibDlg::ShowSelectors() {
   m_cbCategory->setCurrentIndex(m_model.Category());
-  m_cbEntry->clear();
-  for (const std::string& item : m_model.EntryItems())
-    m_cbEntry->addItem(ToDisplayText(item));
+  if (m_shownEntries != m_model.EntryItems()) {
+    m_shownEntries = m_model.EntryItems();
+    m_cbEntry->clear();
+    for (const std::string& item : m_shownEntries)
+      m_cbEntry->addItem(ToDisplayText(item));
+  }
   m_cbEntry->setCurrentIndex(m_model.Entry());
 }
 

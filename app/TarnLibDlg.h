@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "catalogue/DialogModel.h"
 #include "string/LibString.h"
@@ -52,6 +53,12 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   void SetScanFunction(DialogModel::ScanFunction scan);
   // The process's exit status if the run ended now (DialogModel).
   int ExitStatus() const { return m_model.ExitStatus(); }
+  // When the template's fixed size is larger than `available` (a large
+  // scale factor on a small screen), scales the whole layout down as one
+  // piece, through a smaller dialog font, so that every control is in
+  // reach; otherwise the template's size stays. The constructor fits the
+  // window into its screen; call it only before the first scan.
+  void FitInto(const QSize& available);
 
   QComboBox* m_cbEntry = nullptr;
   QComboBox* m_cbCategory = nullptr;
@@ -106,14 +113,14 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   void PassHighlightToModel();
   void SetBusy(bool busy);
   void SetUpListHelpers(const std::string& includeDir);
-  void FitToScreen();
 
   DialogModel m_model;
   FileTableModel* m_table = nullptr;
   QTimer m_progress;  // polls the model's progress while a scan runs
   bool m_bFirstScanQueued = false;
   bool m_bBusy = false;
-  bool m_bDrawingSelectors = false;
+  std::vector<std::string> m_shownEntries;  // the entry selector's items
+  double m_fScale = 1.0;  // the layout's scale on a screen too small for it
 };
 
 // The dialog that exists; null when none.

@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -270,10 +272,45 @@ class ReportListTest : public QObject {
     // The bytes of the path survive in the URL, whatever their encoding.
     QCOMPARE(opened[0].toEncoded(), QByteArray("file:///lib/%CF%F0/a%20b.h"));
     QCOMPARE(opened[1].toEncoded(), QByteArray("file:///lib/%CF%F0"));
+    // Copy Path names the real file: a name that is not UTF-8 as the
+    // shell's $'...' text, and its exact bytes as a file URL.
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString::fromUtf8("/lib/\xD0\x9F\xD1\x80/a b.h"));
+             QString("$'/lib/\\xcf\\xf0/a b.h'"));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("text/uri-list"),
+             QByteArray("file:///lib/%CF%F0/a%20b.h\r\n"));
     QCOMPARE(changes.size(), 0);
     QCOMPARE(m_list->model()->rowCount(), 3);
+  }
+
+  // "Open" that nothing can open says so in the window.
+  void openFailureIsShown() {
+    m_list->SetUrlOpener([](const QUrl&) { return false; });
+    m_list->SetRowPathResolver([](int) { return QByteArray("/x/caf\xE9.h"); });
+    std::unique_ptr<QMenu> menu(m_list->CreateRowMenu(0));
+    menu->actions()[0]->trigger();
+    auto* box = m_list->window()->findChild<QMessageBox*>("OpenFailure");
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY2(box->text().contains("$'/x/caf\\xe9.h'"), qPrintable(box->text()));
+    box->close();
+  }
+
+  void longTooltipsAreWrapped() {
+    const struct {
+      QString text;
+      QStringList lines;
+    } cases[] = {
+        {"short.h", {"short.h"}},
+        {QString(80, 'a'), {QString(80, 'a')}},
+        {QString(170, 'b'), {QString(80, 'b'), QString(80, 'b'), QString(10, 'b')}},
+        // A separator in a line's second half ends the line after it.
+        {QString(60, 'c') + "/" + QString(60, 'd'),
+         {QString(60, 'c') + "/", QString(60, 'd')}},
+    };
+    for (const auto& c : cases) {
+      const QString wrapped = WrappedToolTip(c.text);
+      QCOMPARE(wrapped.split('\n'), c.lines);
+    }
   }
 
   void rowMenuNeedsARowAndAPath() {

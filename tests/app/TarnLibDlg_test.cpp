@@ -170,6 +170,53 @@ class TarnLibDlgTest : public QObject {
     }
   }
 
+  // A wheel turned over a selector that does not have the focus changes
+  // nothing (no rescan, the check marks stay); a focused one takes it.
+  void onlyAFocusedSelectorTakesTheWheel() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    DoubleClickRow(m_list, 0);
+    QCOMPARE(m_count->text(), QString("4"));
+    auto turn = [](QComboBox* combo) {
+      const QPoint at = combo->rect().center();
+      QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(combo, &wheel);
+    };
+    m_list->setFocus();
+    turn(m_category);
+    turn(m_entry);
+    QVERIFY(!m_dialog->IsScanning());
+    QCOMPARE(m_category->currentText(), QString("crt"));
+    QCOMPARE(m_entry->currentText(), QString("<all>"));
+    QCOMPARE(m_count->text(), QString("4"));
+    m_entry->setFocus();
+    QTRY_VERIFY(m_entry->hasFocus());
+    turn(m_entry);
+    QCOMPARE(m_entry->currentText(), QString("alpha"));
+  }
+
+  // A template larger than the screen is scaled down as one piece; one
+  // that fits keeps its size.
+  void aTooSmallScreenScalesTheLayoutDown() {
+    const QSize full = m_dialog->size();
+    m_dialog->FitInto(full);
+    QCOMPARE(m_dialog->size(), full);
+    const QSize screen(full.width() / 2, full.height() * 3 / 4);
+    m_dialog->FitInto(screen);
+    QVERIFY(m_dialog->width() <= screen.width());
+    QVERIFY(m_dialog->height() <= screen.height());
+    QVERIFY(m_dialog->width() >= screen.width() - 2);  // no smaller than needed
+    for (QWidget* child : m_dialog->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisibleTo(m_dialog.get())) continue;
+      QVERIFY2(m_dialog->rect().contains(child->geometry()),
+               qPrintable(child->objectName()));
+    }
+    // The columns shrink with the list: Entry keeps its share.
+    QCOMPARE(m_list->columnWidth(0), qRound(300 * 0.5));
+  }
+
   void tabFollowsTheTemplatesOrder() {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
