@@ -90,7 +90,7 @@ void CTarnLibDlg::ConnectControls() {
   connect(m_lcFiles, &CReportList::rowSelectionChanged, this,
           &CTarnLibDlg::PassHighlightToModel);
   m_progress.setInterval(kProgressPollMs);
-  connect(&m_progress, &QTimer::timeout, this, &CTarnLibDlg::ShowScanTexts);
+  connect(&m_progress, &QTimer::timeout, this, &CTarnLibDlg::ShowListingTexts);
   // activated comes only from the user's choice, never from our own
   // setCurrentIndex, so start-up and refills do not rescan.
   connect(m_cbCategory, &QComboBox::activated, this,
@@ -159,8 +159,8 @@ void CTarnLibDlg::CancelScan() {
   m_model.CancelScan();
 }
 
-void CTarnLibDlg::SetScanFunction(DialogModel::ScanFunction scan) {
-  m_model.SetScanFunction(std::move(scan));
+void CTarnLibDlg::SetListingFunction(DialogModel::ListingFunction scan) {
+  m_model.SetListingFunction(std::move(scan));
 }
 
 // The busy cursor is shown once however many scans follow one another, and
@@ -288,7 +288,7 @@ void CTarnLibDlg::ScanStateChanged() {
   } else {
     m_progress.stop();
   }
-  ShowScanTexts();
+  ShowListingTexts();
   m_stCount->setToolTip(CountToolTip(
       QString::fromStdString(m_model.UnreadableText())));
   SetBusy(scanning);
@@ -296,7 +296,7 @@ void CTarnLibDlg::ScanStateChanged() {
 
 // The title, the count and the empty note; the progress timer calls it
 // while a scan runs.
-void CTarnLibDlg::ShowScanTexts() {
+void CTarnLibDlg::ShowListingTexts() {
   setWindowTitle(QString::fromStdString(m_model.Title()));
   m_stCount->setText(QString::fromStdString(m_model.CountText()));
   m_lcFiles->SetEmptyNote(QString::fromStdString(m_model.EmptyNote()));

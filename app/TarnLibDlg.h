@@ -50,7 +50,7 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   // Stops the running scan; its rows are never shown. The list stays empty.
   void CancelScan();
   // Replaces the scan function (the catalogue's scan by default), for tests.
-  void SetScanFunction(DialogModel::ScanFunction scan);
+  void SetListingFunction(DialogModel::ListingFunction scan);
   // The process's exit status if the run ended now (DialogModel).
   int ExitStatus() const { return m_model.ExitStatus(); }
   // When the template's fixed size is larger than `available` (a large
@@ -108,7 +108,7 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   void OnInitDialog(const char* includeDir, int category, const char* entry);
   void InitFileList();
   void StartFirstScan();
-  void ShowScanTexts();
+  void ShowListingTexts();
   void ShowSelectors();
   void PassHighlightToModel();
   void SetBusy(bool busy);

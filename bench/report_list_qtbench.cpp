@@ -56,8 +56,8 @@ const std::vector<GeneratedRow>& Rows() {
 // scan function, are flagged and sorted on the worker, and are shown when
 // their result arrives.
 void Fill(CTarnLibDlg& dialog) {
-  dialog.SetScanFunction([](const CatalogueQuery&, ListingControl*) {
-    CatalogueScan scan;
+  dialog.SetListingFunction([](const CatalogueQuery&, ListingControl*) {
+    CatalogueListing scan;
     for (const GeneratedRow& row : Rows())
       scan.rows.push_back(
           FileRow{row.entry, row.file, row.version, row.writed, row.size});

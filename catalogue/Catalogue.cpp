@@ -11,11 +11,11 @@ FileRow MakeFileRow(ListedFile&& file) {
                  FormatFileSize(file.size)};
 }
 
-CatalogueScan ScanCatalogue(const CatalogueQuery& query,
+CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
                             ListingControl* control) {
   FileListing listing =
       ListLibraryFiles(query.includeDir, query.selection, control);
-  CatalogueScan scan;
+  CatalogueListing scan;
   scan.rows.reserve(listing.files.size());
   for (ListedFile& file : listing.files) {
     scan.rows.push_back(MakeFileRow(std::move(file)));
@@ -25,7 +25,7 @@ CatalogueScan ScanCatalogue(const CatalogueQuery& query,
   return scan;
 }
 
-int AppendFileRow(ReportRows& rows, FileRow&& row) {
+int AddFileRow(ReportRows& rows, FileRow&& row) {
   std::vector<std::string> cells(FILE_COLUMN_COUNT);
   cells[COLUMN_ENTRY] = std::move(row.entry);
   cells[COLUMN_FILE] = std::move(row.file);
@@ -44,9 +44,9 @@ Catalogue::Catalogue() {
   }
 }
 
-void Catalogue::ShowScan(CatalogueScan&& scan) {
+void Catalogue::TakeListing(CatalogueListing&& scan) {
   m_rows.DeleteAllRows();
-  for (FileRow& row : scan.rows) AppendFileRow(m_rows, std::move(row));
+  for (FileRow& row : scan.rows) AddFileRow(m_rows, std::move(row));
   scan.rows = {};
   m_problems = std::move(scan.problems);
   m_rows.SetAllChecks(true);
@@ -69,6 +69,6 @@ void Catalogue::SortByColumn(int column) {
 
 Catalogue ListCatalogue(const CatalogueQuery& query) {
   Catalogue catalogue;
-  catalogue.ShowScan(ScanCatalogue(query));
+  catalogue.TakeListing(ListInWalkOrder(query));
   return catalogue;
 }

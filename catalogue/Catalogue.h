@@ -56,8 +56,8 @@ struct FileRow {
   std::string size;
 };
 
-// One scan's rows in the walk's order, and what could not be read.
-struct CatalogueScan {
+// One walk's rows in the walk's order, and what could not be read.
+struct CatalogueListing {
   std::vector<FileRow> rows;
   std::vector<ReadProblem> problems;
   bool cancelled = false;
@@ -68,12 +68,12 @@ FileRow MakeFileRow(ListedFile&& file);
 
 // Walks the include folder for `query`. Pure: touches no list, so it may run
 // on any thread; `control` (may be null) can stop it early.
-CatalogueScan ScanCatalogue(const CatalogueQuery& query,
-                            ListingControl* control = nullptr);
+CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
+                                 ListingControl* control = nullptr);
 
-// Appends `row` to `rows` as the list holds it: six cells, item data equal to
+// The dialog's row callback: appends `row` to `rows` as the list holds it: six cells, item data equal to
 // its position, flag not yet set. Returns its position.
-int AppendFileRow(ReportRows& rows, FileRow&& row);
+int AddFileRow(ReportRows& rows, FileRow&& row);
 
 // The file list's model: columns, rows with flags, and the sort directions.
 class Catalogue {
@@ -83,7 +83,7 @@ class Catalogue {
   // Replaces the rows by `scan`'s, then does what every scan ends with:
   // every row checked, sorted by File and then by Entry (so the rows come
   // grouped by Entry, by File within an entry), directions set accordingly.
-  void ShowScan(CatalogueScan&& scan);
+  void TakeListing(CatalogueListing&& scan);
 
   const ReportRows& Rows() const { return m_rows; }
   int RowCount() const { return m_rows.GetRowCount(); }
@@ -110,5 +110,6 @@ class Catalogue {
   std::vector<ReadProblem> m_problems;
 };
 
-// The rows of `query` in the window's final order after a scan.
+// The rows of `query` flagged and in the order the window shows them after
+// a scan (ListInWalkOrder, then TakeListing).
 Catalogue ListCatalogue(const CatalogueQuery& query);

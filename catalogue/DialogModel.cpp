@@ -32,9 +32,9 @@ struct DialogModel::Result {
   FolderCheck check;
 };
 
-DialogModel::DialogModel(ScanWorker::Post post, Listener* listener)
+DialogModel::DialogModel(ListingWorker::Post post, Listener* listener)
     : m_listener(listener),
-      m_scanFunction(&ScanCatalogue),
+      m_scanFunction(&ListInWalkOrder),
       m_worker(std::move(post)) {}
 
 DialogModel::~DialogModel() { m_worker.Cancel(); }
@@ -88,12 +88,12 @@ void DialogModel::Rescan() {
   // swaps the finished rows in.
   m_worker.Start([this, query, before, scan = m_scanFunction](
                      ListingControl& control) -> std::function<void()> {
-    CatalogueScan scanned = scan(query, &control);
+    CatalogueListing scanned = scan(query, &control);
     if (control.cancel) return nullptr;
     auto result = std::make_shared<Result>();
     result->before = before;
     result->list.SetSortStates(before.data());
-    result->list.ShowScan(std::move(scanned));
+    result->list.TakeListing(std::move(scanned));
     if (result->list.RowCount() == 0)
       result->check = CheckIncludeFolder(query.includeDir);
     return [this, result] { ShowResult(std::move(*result)); };
@@ -280,6 +280,6 @@ int DialogModel::ExitStatus() const {
   return faultNow ? EXIT_USAGE : EXIT_OK;
 }
 
-void DialogModel::SetScanFunction(ScanFunction scan) {
-  m_scanFunction = scan ? std::move(scan) : ScanFunction(&ScanCatalogue);
+void DialogModel::SetListingFunction(ListingFunction scan) {
+  m_scanFunction = scan ? std::move(scan) : ListingFunction(&ListInWalkOrder);
 }

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/ScanWorker.h"
+#include "catalogue/ListingWorker.h"
 
 class DialogModel {
  public:
@@ -61,12 +61,12 @@ class DialogModel {
   };
 
   // Scans one selection on the worker thread; replaceable for tests.
-  using ScanFunction =
-      std::function<CatalogueScan(const CatalogueQuery&, ListingControl*)>;
+  using ListingFunction =
+      std::function<CatalogueListing(const CatalogueQuery&, ListingControl*)>;
 
-  // `post` runs a task on the face's UI thread (see ScanWorker::Post);
+  // `post` runs a task on the face's UI thread (see ListingWorker::Post);
   // `listener` (may be null, not owned) hears about every change.
-  explicit DialogModel(ScanWorker::Post post, Listener* listener = nullptr);
+  explicit DialogModel(ListingWorker::Post post, Listener* listener = nullptr);
   // Cancels a running scan and waits for the worker to end.
   ~DialogModel();
 
@@ -166,8 +166,8 @@ class DialogModel {
   int ExitStatus() const;
   /// @}
 
-  // Replaces the scan function (ScanCatalogue by default), for tests.
-  void SetScanFunction(ScanFunction scan);
+  // Replaces the scan function (ListInWalkOrder by default), for tests.
+  void SetListingFunction(ListingFunction scan);
 
  private:
   struct Result;
@@ -194,6 +194,6 @@ class DialogModel {
   std::string m_note;
   int m_exitStatus = 0;
   bool m_scanShown = false;  // a scan has ended since the last one started
-  ScanFunction m_scanFunction;
-  ScanWorker m_worker;
+  ListingFunction m_scanFunction;
+  ListingWorker m_worker;
 };

@@ -393,14 +393,14 @@ class TarnLibDlgTest : public QObject {
     std::atomic<int> calls{0};
     std::atomic<bool> sawCancel{false};
     CTarnLibDlg dialog(m_library->NativePath().constData());
-    dialog.SetScanFunction(
+    dialog.SetListingFunction(
         [&](const CatalogueQuery& query, ListingControl* control) {
-          if (calls++ > 0) return ScanCatalogue(query, control);
+          if (calls++ > 0) return ListInWalkOrder(query, control);
           control->filesFound = 12345;
           while (!control->cancel)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
           sawCancel = true;
-          CatalogueScan stale;  // must never be shown
+          CatalogueListing stale;  // must never be shown
           stale.rows.push_back(FileRow{"stale", "stale.h", "", "", "1"});
           return stale;
         });
@@ -431,9 +431,9 @@ class TarnLibDlgTest : public QObject {
   void unreadableItemsAreCountedInTheWindow() {
     std::atomic<int> calls{0};
     CTarnLibDlg dialog(m_library->NativePath().constData());
-    dialog.SetScanFunction(
+    dialog.SetListingFunction(
         [&](const CatalogueQuery& query, ListingControl* control) {
-          CatalogueScan scan = ScanCatalogue(query, control);
+          CatalogueListing scan = ListInWalkOrder(query, control);
           if (calls++ == 0) {
             scan.problems.push_back({"/lib/crt/locked", EACCES});
             scan.problems.push_back({"/lib/crt/alpha/gone.h", EIO});
@@ -455,11 +455,11 @@ class TarnLibDlgTest : public QObject {
 
   void cancellingAScanLeavesTheListEmptyAndTheCursorNormal() {
     CTarnLibDlg dialog(m_library->NativePath().constData());
-    dialog.SetScanFunction(
+    dialog.SetListingFunction(
         [](const CatalogueQuery& query, ListingControl* control) {
           while (!control->cancel)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return ScanCatalogue(query, control);
+          return ListInWalkOrder(query, control);
         });
     QTRY_VERIFY(QApplication::overrideCursor());
     dialog.CancelScan();

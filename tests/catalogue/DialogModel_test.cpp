@@ -29,7 +29,7 @@ using Texts = std::vector<std::string>;
 // runs what was posted.
 class TaskQueue {
  public:
-  ScanWorker::Post Post() {
+  ListingWorker::Post Post() {
     return [this](std::function<void()> task) {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_tasks.push_back(std::move(task));
@@ -280,9 +280,9 @@ TEST_F(DialogModelTest, ScanSortsWithTheDirectionsOfItsEnd) {
   // A click while the scan runs sorts the empty list and sets File to 1.
   std::mutex gate;
   gate.lock();
-  model_.SetScanFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
+  model_.SetListingFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
     std::lock_guard<std::mutex> wait(gate);
-    return ScanCatalogue(query, c);
+    return ListInWalkOrder(query, c);
   });
   model_.ChooseEntry(1);
   ASSERT_TRUE(model_.IsScanning());
@@ -297,10 +297,10 @@ TEST_F(DialogModelTest, ProgressAndCancel) {
   model_.Open(tree_.Path(), CATEGORY_CRT, nullptr);
   std::mutex gate;
   gate.lock();
-  model_.SetScanFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
+  model_.SetListingFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
     c->filesFound = 12345;
     std::lock_guard<std::mutex> wait(gate);
-    return ScanCatalogue(query, c);
+    return ListInWalkOrder(query, c);
   });
   model_.Rescan();
   ASSERT_TRUE(model_.IsScanning());
@@ -320,7 +320,7 @@ TEST_F(DialogModelTest, ProgressAndCancel) {
   EXPECT_EQ(model_.RowCount(), 0);
 
   // A new choice replaces a running scan; only the last one shows.
-  model_.SetScanFunction(nullptr);
+  model_.SetListingFunction(nullptr);
   model_.ChooseCategory(CATEGORY_MFC);
   model_.ChooseCategory(CATEGORY_LIB);
   Settle();

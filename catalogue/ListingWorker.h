@@ -16,7 +16,7 @@
 
 #include "walk/FileListing.h"
 
-class ScanWorker {
+class ListingWorker {
  public:
   // Runs `task` on the window's thread, soon, in the order of the calls; it
   // may be called from any thread.
@@ -27,11 +27,11 @@ class ScanWorker {
   // for nothing); that delivery is dropped when the job was cancelled.
   using Job = std::function<std::function<void()>(ListingControl& control)>;
 
-  explicit ScanWorker(Post post);
+  explicit ListingWorker(Post post);
   // Cancels the running job and waits for every worker thread to end.
-  ~ScanWorker();
-  ScanWorker(const ScanWorker&) = delete;
-  ScanWorker& operator=(const ScanWorker&) = delete;
+  ~ListingWorker();
+  ListingWorker(const ListingWorker&) = delete;
+  ListingWorker& operator=(const ListingWorker&) = delete;
 
   // Cancels the running job, then starts `job` on a new thread. When the
   // system refuses a thread, the job runs here, on the calling thread, and
@@ -55,5 +55,5 @@ class ScanWorker {
   std::vector<std::shared_ptr<Run>> m_threads;  // every thread not yet joined
   // Deliveries test it, so that one posted after this worker has gone
   // does nothing.
-  std::shared_ptr<ScanWorker*> m_alive;
+  std::shared_ptr<ListingWorker*> m_alive;
 };

@@ -1,6 +1,6 @@
 // One listing job at a time on a std::thread; deliveries go through the
 // window's post function.
-#include "catalogue/ScanWorker.h"
+#include "catalogue/ListingWorker.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <thread>
 
 // One started job: its control block, its thread and its result.
-struct ScanWorker::Run {
+struct ListingWorker::Run {
   ListingControl control;
   Job job;
   std::function<void()> delivery;
@@ -16,10 +16,10 @@ struct ScanWorker::Run {
   std::thread thread;
 };
 
-ScanWorker::ScanWorker(Post post)
-    : m_post(std::move(post)), m_alive(std::make_shared<ScanWorker*>(this)) {}
+ListingWorker::ListingWorker(Post post)
+    : m_post(std::move(post)), m_alive(std::make_shared<ListingWorker*>(this)) {}
 
-ScanWorker::~ScanWorker() {
+ListingWorker::~ListingWorker() {
   Cancel();
   m_alive.reset();
   for (const std::shared_ptr<Run>& run : m_threads) {
@@ -28,18 +28,18 @@ ScanWorker::~ScanWorker() {
   }
 }
 
-void ScanWorker::Start(Job job) {
+void ListingWorker::Start(Job job) {
   Cancel();
   auto run = std::make_shared<Run>();
   run->job = std::move(job);
   m_current = run;
-  std::weak_ptr<ScanWorker*> alive = m_alive;
+  std::weak_ptr<ListingWorker*> alive = m_alive;
   auto work = [run, alive, post = m_post] {
     run->delivery = run->job(run->control);
     run->ended = true;
     // The last thing the thread does: the delivery joins it at once.
     post([run, alive] {
-      if (const std::shared_ptr<ScanWorker*> worker = alive.lock())
+      if (const std::shared_ptr<ListingWorker*> worker = alive.lock())
         (*worker)->Deliver(run);
     });
   };
@@ -51,17 +51,17 @@ void ScanWorker::Start(Job job) {
   }
 }
 
-void ScanWorker::Cancel() {
+void ListingWorker::Cancel() {
   if (!m_current) return;
   m_current->control.cancel = true;
   m_current.reset();
 }
 
-uint64_t ScanWorker::FilesFound() const {
+uint64_t ListingWorker::FilesFound() const {
   return m_current ? m_current->control.filesFound.load() : 0;
 }
 
-void ScanWorker::Deliver(const std::shared_ptr<Run>& run) {
+void ListingWorker::Deliver(const std::shared_ptr<Run>& run) {
   const bool current = run == m_current;
   if (current) m_current.reset();
   JoinEnded();
@@ -70,7 +70,7 @@ void ScanWorker::Deliver(const std::shared_ptr<Run>& run) {
   delivery();
 }
 
-void ScanWorker::JoinEnded() {
+void ListingWorker::JoinEnded() {
   auto ended = [](const std::shared_ptr<Run>& run) {
     if (!run->ended) return false;
     if (run->thread.joinable()) run->thread.join();
