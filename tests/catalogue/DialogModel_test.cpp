@@ -401,3 +401,53 @@ TEST_F(DialogModelTest, RowPathsAndListingText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unreadable items keep their rows; the title counts them and the summary
+// names them, and a clean listing takes both away.
+TEST_F(DialogModelTest, UnreadableItemsAreCountedAndNamed) {
+  int calls = 0;
+  model_.SetListingFunction(
+      [&calls](const CatalogueQuery& query, ListingControl* control) {
+        CatalogueListing listing = ListInWalkOrder(query, control);
+        if (calls++ == 0) {
+          listing.problems.push_back({"/lib/crt/locked", EACCES});
+          listing.problems.push_back({"/lib/crt/alpha/gone.h", EIO});
+        }
+        return listing;
+      });
+  OpenAndScan();
+  EXPECT_EQ(model_.RowCount(), 5);
+  EXPECT_EQ(model_.Title(), std::string(DIALOG_TITLE) + " - 2 unreadable");
+  EXPECT_EQ(model_.UnreadableText(),
+            "\n\n2 folder(s) or file(s) could not be read:\n"
+            "/lib/crt/locked: Permission denied\n"
+            "/lib/crt/alpha/gone.h: Input/output error");
+  model_.ChooseEntry(1);
+  Settle();
+  EXPECT_EQ(model_.Title(), DIALOG_TITLE);
+  EXPECT_EQ(model_.UnreadableText(), "");
+}
+
+// A delivery that arrives after its worker has gone does nothing (the
+// window's queue may still hold it when the window closes).
+TEST(ListingWorker, LateDeliveryAfterTheWorkerIsGoneDoesNothing) {
+  std::vector<std::function<void()>> posted;
+  std::mutex mutex;
+  bool delivered = false;
+  {
+    ListingWorker worker([&](std::function<void()> task) {
+      std::lock_guard<std::mutex> lock(mutex);
+      posted.push_back(std::move(task));
+    });
+    worker.Start([&delivered](ListingControl&) -> std::function<void()> {
+      return [&delivered] { delivered = true; };
+    });
+  }  // joins the thread, which has posted its delivery
+  ASSERT_EQ(posted.size(), 1u);
+  posted[0]();
+  EXPECT_FALSE(delivered);
+}
+
+}  // namespace
