@@ -312,6 +312,35 @@ class TarnLibDlgTest : public QObject {
              QStringList({"beta/Beta.h", "beta\\deep/d.h"}));
   }
 
+  // The highlighted rows and the current row stay on their files through a
+  // header click, in the view and in the model.
+  void selectionAndCurrentRowFollowTheirRowsThroughASort() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    auto files = [this](const std::vector<int>& rows) {
+      QStringList names;
+      for (int row : rows) names << Cell(*m_list, row, 1);
+      names.sort();
+      return names;
+    };
+    m_list->selectionModel()->select(
+        m_list->model()->index(0, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_list->selectionModel()->select(
+        m_list->model()->index(3, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_list->selectionModel()->setCurrentIndex(m_list->model()->index(4, 2),
+                                              QItemSelectionModel::NoUpdate);
+    QCOMPARE(files(m_list->SelectedRows()), QStringList({"Beta.h", "CrtTop.h"}));
+    ClickHeader(m_list, 5);  // by size: CrtTop.h, d.h, B.cpp, a.h, Beta.h
+    QCOMPARE(files(m_list->SelectedRows()), QStringList({"Beta.h", "CrtTop.h"}));
+    QCOMPARE(files(m_dialog->Model().HighlightedRows()),
+             QStringList({"Beta.h", "CrtTop.h"}));
+    QCOMPARE(Cell(*m_list, m_list->currentIndex().row(), 1), QString("d.h"));
+    QCOMPARE(m_list->currentIndex().column(), 2);
+    QCOMPARE(m_dialog->Model().CurrentRow(), m_list->currentIndex().row());
+  }
+
   void columnWidthsSurviveARescan() {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
