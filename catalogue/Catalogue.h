@@ -47,7 +47,10 @@ struct CatalogueQuery {
   ListingSelection selection = MakeSelection(START_CATEGORY, 0, "");
 };
 
-// The cells of one row, 8-bit library text; the "=" column has none.
+// The cells of one row, 8-bit library text; the "=" column has none. A
+// walked file becomes a row once, here (MakeFileRow formats its date and
+// size); AddFileRow moves the cells into the list, and the listing writers
+// read them in place (ListingRow is a view, not a copy).
 struct FileRow {
   std::string entry;
   std::string file;
