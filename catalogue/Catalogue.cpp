@@ -1,6 +1,8 @@
 // Rows of a scan, their flags and their order after the scan.
 #include "catalogue/Catalogue.h"
 
+#include <algorithm>
+
 #include "catalogue/FileRowText.h"
 
 FileRow MakeFileRow(ListedFile&& file) {
@@ -9,17 +11,11 @@ FileRow MakeFileRow(ListedFile&& file) {
                  file.statKnown ? FormatFileSize(file.size) : std::string()};
 }
 
-CatalogueScan ScanCatalogue(const CatalogueQuery& query,
+CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
                             ListingControl* control) {
-  ListingSelection selection;
-  selection.category = query.category;
-  if (query.category >= 0 && query.category < CATEGORY_COUNT) {
-    selection.categoryText = CATEGORIES[query.category].name;
-  }
-  selection.entry = query.entry;
-  selection.entryText = query.entryText;
-  FileListing listing = ListLibraryFiles(query.includeDir, selection, control);
-  CatalogueScan scan;
+  FileListing listing =
+      ListLibraryFiles(query.includeDir, query.selection, control);
+  CatalogueListing scan;
   scan.rows.reserve(listing.files.size());
   for (ListedFile& file : listing.files) {
     scan.rows.push_back(MakeFileRow(std::move(file)));
@@ -29,7 +25,7 @@ CatalogueScan ScanCatalogue(const CatalogueQuery& query,
   return scan;
 }
 
-int AppendFileRow(ReportRows& rows, FileRow&& row) {
+int AddFileRow(ReportRows& rows, FileRow&& row) {
   std::vector<std::string> cells(FILE_COLUMN_COUNT);
   cells[COLUMN_ENTRY] = std::move(row.entry);
   cells[COLUMN_FILE] = std::move(row.file);
@@ -48,14 +44,23 @@ Catalogue::Catalogue() {
   }
 }
 
-void Catalogue::ShowScan(CatalogueScan&& scan) {
+void Catalogue::TakeListing(CatalogueListing&& scan) {
   m_rows.DeleteAllRows();
-  for (FileRow& row : scan.rows) AppendFileRow(m_rows, std::move(row));
+  for (FileRow& row : scan.rows) AddFileRow(m_rows, std::move(row));
   scan.rows = {};
   m_problems = std::move(scan.problems);
   m_rows.SetAllChecks(true);
   SortByColumn(COLUMN_FILE);
   SortByColumn(COLUMN_ENTRY);
+}
+
+void Catalogue::SetSortStates(const SortState* sort) {
+  std::copy(sort, sort + SORT_STATE_COUNT, m_sort);
+}
+
+void Catalogue::Clear() {
+  m_rows.DeleteAllRows();
+  m_problems.clear();
 }
 
 void Catalogue::SortByColumn(int column) {
@@ -64,6 +69,6 @@ void Catalogue::SortByColumn(int column) {
 
 Catalogue ListCatalogue(const CatalogueQuery& query) {
   Catalogue catalogue;
-  catalogue.ShowScan(ScanCatalogue(query));
+  catalogue.TakeListing(ListInWalkOrder(query));
   return catalogue;
 }

@@ -41,15 +41,16 @@ inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
 };
 
 // What to scan: the include folder (operating-system path, used as the bytes
-// it is) and the two selections as the selectors hold them.
+// it is) and the selection, made once by MakeSelection.
 struct CatalogueQuery {
   std::string includeDir;
-  int category = START_CATEGORY;
-  int entry = 0;          // entry item index; -1 when none is selected
-  std::string entryText;  // that item's text
+  ListingSelection selection = MakeSelection(START_CATEGORY, 0, "");
 };
 
-// The cells of one row, 8-bit library text; the "=" column has none.
+// The cells of one row, 8-bit library text; the "=" column has none. A
+// walked file becomes a row once, here (MakeFileRow formats its date and
+// size); AddFileRow moves the cells into the list, and the listing writers
+// read them in place (ListingRow is a view, not a copy).
 struct FileRow {
   std::string entry;
   std::string file;
@@ -58,8 +59,8 @@ struct FileRow {
   std::string size;
 };
 
-// One scan's rows in the walk's order, and what could not be read.
-struct CatalogueScan {
+// One walk's rows in the walk's order, and what could not be read.
+struct CatalogueListing {
   std::vector<FileRow> rows;
   std::vector<ReadProblem> problems;
   bool cancelled = false;
@@ -70,12 +71,12 @@ FileRow MakeFileRow(ListedFile&& file);
 
 // Walks the include folder for `query`. Pure: touches no list, so it may run
 // on any thread; `control` (may be null) can stop it early.
-CatalogueScan ScanCatalogue(const CatalogueQuery& query,
-                            ListingControl* control = nullptr);
+CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
+                                 ListingControl* control = nullptr);
 
-// Appends `row` to `rows` as the list holds it: six cells, item data equal to
+// The dialog's row callback: appends `row` to `rows` as the list holds it: six cells, item data equal to
 // its position, flag not yet set. Returns its position.
-int AppendFileRow(ReportRows& rows, FileRow&& row);
+int AddFileRow(ReportRows& rows, FileRow&& row);
 
 // The file list's model: columns, rows with flags, and the sort directions.
 class Catalogue {
@@ -85,7 +86,7 @@ class Catalogue {
   // Replaces the rows by `scan`'s, then does what every scan ends with:
   // every row checked, sorted by File and then by Entry (so the rows come
   // grouped by Entry, by File within an entry), directions set accordingly.
-  void ShowScan(CatalogueScan&& scan);
+  void TakeListing(CatalogueListing&& scan);
 
   const ReportRows& Rows() const { return m_rows; }
   int RowCount() const { return m_rows.GetRowCount(); }
@@ -101,6 +102,10 @@ class Catalogue {
   void SortByColumn(int column);
   // The direction and kind of `column`'s sort (SORT_STATE_COUNT of them).
   const SortState* SortStates() const { return m_sort; }
+  // Takes over the directions and kinds of `sort` (SORT_STATE_COUNT).
+  void SetSortStates(const SortState* sort);
+  // No rows and no problems; the sort states stay.
+  void Clear();
 
  private:
   ReportRows m_rows;
@@ -108,5 +113,6 @@ class Catalogue {
   std::vector<ReadProblem> m_problems;
 };
 
-// The rows of `query` in the window's final order after a scan.
+// The rows of `query` flagged and in the order the window shows them after
+// a scan (ListInWalkOrder, then TakeListing).
 Catalogue ListCatalogue(const CatalogueQuery& query);

@@ -4,18 +4,11 @@
 // positions and carry their meaning through the whole program.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "walk/ScanState.h"
-
-// Category indexes besides CATEGORY_ALL (0) and CATEGORY_ROOT (1).
-inline constexpr int CATEGORY_CRT = 2;
-inline constexpr int CATEGORY_API = 3;
-inline constexpr int CATEGORY_MFC = 4;
-inline constexpr int CATEGORY_LIB = 5;
-inline constexpr int CATEGORY_COUNT = 6;
-// The category a window or a listing starts with when none is chosen.
-inline constexpr int START_CATEGORY = CATEGORY_CRT;
+#include "walk/CategoryIndex.h"
+#include "walk/FileListing.h"
 
 struct Category {
   const char* name;          // the selector's text: "<all>", "crt", ...
@@ -36,3 +29,7 @@ inline constexpr Category CATEGORIES[CATEGORY_COUNT] = {
 
 // The index whose name is exactly `name`; -1 for any other text.
 int FindCategory(std::string_view name);
+
+// The selection the walk filters by, for category index `category`, entry
+// item index `entry` (-1 when none is selected) and that item's text.
+ListingSelection MakeSelection(int category, int entry, std::string entryText);

@@ -12,6 +12,7 @@
 #include "catalogue/EntryList.h"
 #include "catalogue/IncludeFolder.h"
 #include "catalogue/ListingWriter.h"
+#include "catalogue/ShownText.h"
 #include "cli/Arguments.h"
 #include "cli/CheckedOutput.h"
 #include "cli/DisplayProbe.h"
@@ -94,9 +95,8 @@ void WriteListing(const Choice& choice, ListingFormat format,
                   std::vector<ReadProblem>& problems, CheckedOutput& out) {
   CatalogueQuery query;
   query.includeDir = choice.includeDir;
-  query.category = choice.category;
-  query.entry = choice.entry;
-  query.entryText = SelectedEntry(choice);
+  query.selection =
+      MakeSelection(choice.category, choice.entry, SelectedEntry(choice));
   const Catalogue catalogue = ListCatalogue(query);
   problems.insert(problems.end(), catalogue.Problems().begin(),
                   catalogue.Problems().end());

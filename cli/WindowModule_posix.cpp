@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "catalogue/ModuleFolder.h"
+#include "catalogue/WindowEntry.h"
 #include "cli/ModuleFile.h"
 #include "text/QuotedName.h"
 
@@ -24,13 +25,6 @@
 #endif
 
 namespace {
-
-// The module's entry points (app/WindowModule.cpp). The two sides share no
-// header, since neither layer may include the other: these plain C
-// signatures are the whole contract.
-using RunWindowFunction = int (*)(const char* includeDir, int category,
-                                  const char* entry);
-using ShowProblemFunction = int (*)(const char* message);
 
 // The module's path: beside the program when a build put it there, else
 // where an installation puts it; empty when the program's folder is unknown.
@@ -123,9 +117,9 @@ int RunInChild(const Call& call, std::string& error) {
 }  // namespace
 
 int RunWindowModule(const WindowStart& start, std::string& error) {
-  void* entry = LoadEntryPoint("TarnRunWindow", error);
+  void* entry = LoadEntryPoint(TARN_RUN_WINDOW, error);
   if (!entry) return -1;
-  const auto run = reinterpret_cast<RunWindowFunction>(entry);
+  const auto run = reinterpret_cast<TarnRunWindowFunction>(entry);
   return RunInChild(
       [&] {
         return run(start.includeDir.c_str(), start.category, start.entry);
@@ -134,8 +128,8 @@ int RunWindowModule(const WindowStart& start, std::string& error) {
 }
 
 int ShowWindowProblem(const std::string& message, std::string& error) {
-  void* entry = LoadEntryPoint("TarnShowWindowProblem", error);
+  void* entry = LoadEntryPoint(TARN_SHOW_WINDOW_PROBLEM, error);
   if (!entry) return -1;
-  const auto show = reinterpret_cast<ShowProblemFunction>(entry);
+  const auto show = reinterpret_cast<TarnShowWindowProblemFunction>(entry);
   return RunInChild([&] { return show(message.c_str()); }, error);
 }

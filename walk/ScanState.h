@@ -1,8 +1,12 @@
 // The state of one scan of the include directory: the selection it was asked
 // for, the running path fields the row callback reads, and the row count.
 //
-// The dialog derives from this class; tests and command-line tools use it on
-// its own. Paths are library paths ("\" separators). The walk starts at
+// The walk of the listing (walk/FileListing.h) fills one of these per scan
+// for its filters. The per-file callback walk below (WalkFolder,
+// ScanSelection) is kept as the reference that the listing is tested
+// against; the program itself does not call it.
+//
+// Paths are library paths ("\" separators). The walk starts at
 // m_strIncludeDir and visits every folder below it depth first; the category
 // and entry selection decide which library files are handed to the callback.
 #pragma once
@@ -11,6 +15,7 @@
 
 #include "platform/FolderEnum.h"
 #include "string/LibString.h"
+#include "walk/CategoryIndex.h"
 
 class ScanState;
 
@@ -21,13 +26,6 @@ class ScanState;
 using FileRowCallback = int32_t (*)(ScanState& state, const char* folder,
                                     int32_t row, const FoundFile& file,
                                     void* user);
-
-// Category selector indexes with a meaning of their own.
-inline constexpr int CATEGORY_ALL = 0;
-inline constexpr int CATEGORY_ROOT = 1;
-// Entry selector indexes with a meaning of their own.
-inline constexpr int ENTRY_ALL = 0;
-inline constexpr int ENTRY_ROOT = 1;  // only with CATEGORY_ALL
 
 class ScanState {
  public:
