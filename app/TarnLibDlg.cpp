@@ -253,7 +253,7 @@ void CTarnLibDlg::ShowUnreadableCount() {
     for (const ReadProblem& problem : *problems) {
       if (paths.size() == kNamed) break;
       paths << ToDisplayText(problem.path) + QStringLiteral(": ") +
-                   QString::fromLocal8Bit(std::strerror(problem.error));
+                   QString::fromLocal8Bit(ProblemReason(problem).c_str());
     }
   }
   const int count =

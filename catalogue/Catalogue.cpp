@@ -6,7 +6,7 @@
 FileRow MakeFileRow(ListedFile&& file) {
   return FileRow{std::move(file.entryPath), std::move(file.name),
                  std::move(file.version), FormatWriteDate(file.lastWriteTime),
-                 FormatFileSize(file.size)};
+                 file.statKnown ? FormatFileSize(file.size) : std::string()};
 }
 
 CatalogueScan ScanCatalogue(const CatalogueQuery& query,

@@ -72,8 +72,8 @@ size_t ReportProblems(const std::vector<ReadProblem>& problems) {
   std::set<std::string> reported;
   for (const ReadProblem& problem : problems) {
     if (!reported.insert(problem.path).second) continue;
-    std::fprintf(stderr, "tarnlib: cannot read %s: %s\n", problem.path.c_str(),
-                 std::strerror(problem.error));
+    std::fprintf(stderr, "tarnlib: cannot %s %s: %s\n", ProblemVerb(problem),
+                 problem.path.c_str(), ProblemReason(problem).c_str());
   }
   return reported.size();
 }

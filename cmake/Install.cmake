@@ -2,6 +2,9 @@
 # library, its menu entry, icons, AppStream data, man page and completion.
 # Everything here is the "runtime" component (the tarnlib package); the
 # library for other programs is cmake/InstallLibrary.cmake ("dev").
+# On Windows an installation is the program, the sample library and the
+# README (`cpack -G ZIP`), laid out as on Linux: bin\tarnlib.exe finds
+# share\tarnlib\include beside its own folder.
 include(GNUInstallDirs)
 set(TARN_APP_DIR ${PROJECT_SOURCE_DIR}/app)
 set(TARN_APP_ID io.github.tarnlib.TarnLib)
@@ -20,6 +23,13 @@ endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/include/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnlib/include COMPONENT runtime
   OPTIONAL)
+
+if(WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .
+    COMPONENT runtime)
+  include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
+  return()
+endif()
 
 # Menu entry, AppStream data and icons: the scalable picture, PNGs for every
 # size a desktop asks for, and the two XPMs that the window itself draws.

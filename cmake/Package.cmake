@@ -1,4 +1,6 @@
-# The Debian packages, made by `cpack -G DEB` in a build folder:
+# The packages, made by cpack in a build folder: on Windows a ZIP of the
+# program, the sample library and the README (`cpack -G ZIP`); on Linux
+# the Debian packages (`cpack -G DEB`):
 #   tarnlib          the program, its window module, sample library, menu
 #                    entry, icons, AppStream data, man page and completion;
 #   libtarncore-dev  headers, static libraries, CMake package and tarncore.pc.
@@ -10,11 +12,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(TARN_PACKAGE_MAINTAINER "TarnLib developers <tarnlib@localhost>"
   CACHE STRING "Maintainer field of the Debian packages")
 set(CPACK_PACKAGE_CONTACT "${TARN_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # No package-wide summary: each component's description starts with its own
 # one-line summary, which CPack would otherwise replace.
 
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_COMPONENTS_ALL runtime)
+  include(CPack)
+  return()
+endif()
+
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -22,13 +22,15 @@ function(tarn_platform_sources out_var dir)
   set(${out_var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# tarn_add_layer(<layer> [LINKS <target>...] [EXCLUDE <file>...]): the static
-# library tarn_<layer> from the current folder's sources. Whatever links it
-# gets C++20, includes written from the layer folder ("<layer>/X.h", from the
-# source root in a build, from include/tarn when installed) and the layers
-# below that it links.
+# tarn_add_layer(<layer> [LINKS <target>...] [EXCLUDE <file>...]
+#                [INTERNAL <header>...]): the static library tarn_<layer> from
+# the current folder's sources. Whatever links it gets C++20, includes
+# written from the layer folder ("<layer>/X.h", from the source root in a
+# build, from include/tarn when installed) and the layers below that it
+# links. The INTERNAL headers serve only the layer's own sources (and its
+# tests): they are not installed.
 function(tarn_add_layer layer)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;EXCLUDE;INTERNAL")
   tarn_platform_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}
     EXCLUDE ${arg_EXCLUDE})
   add_library(tarn_${layer} STATIC ${sources})
@@ -37,4 +39,6 @@ function(tarn_add_layer layer)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/tarn>)
   target_link_libraries(tarn_${layer} PUBLIC ${arg_LINKS})
+  set_target_properties(tarn_${layer} PROPERTIES
+    TARN_INTERNAL_HEADERS "${arg_INTERNAL}")
 endfunction()

@@ -2,21 +2,22 @@
 #
 #   tarn_add_test(<source> [LINKS <target>...] [DEFINITIONS <name=value>...]
 #                 [DEPENDS <target>...] [LABELS <label>...]
-#                 [ENVIRONMENT <name=value>...])
+#                 [ENVIRONMENT <name=value>...] [ARGS <argument>...])
 #     builds tests/<folder>/<Name>_test.cpp into the program <Name>_test and
-#     registers it under that name; cross-built for Windows, ctest runs it
-#     through the emulator (Wine).
+#     registers it under that name, run with ARGS; cross-built for Windows,
+#     ctest runs it through the emulator (Wine).
 #   tarn_add_test(NAME <name> COMMAND <command>... [DEPENDS <target>...]
 #                 [LABELS <label>...] [ENVIRONMENT <name=value>...])
 #     registers a test that runs a command (a script over built programs).
 #
-# Every test is labelled with its folder under tests/ and the LABELS given;
+# Every test is labelled with its folder under tests/ (a script registered
+# by tests/CMakeLists.txt itself has none) and the LABELS given;
 # each label also gets a target tests_<label> that builds the programs and
 # dependencies of the tests carrying it, so a CI stage builds exactly what
 # `ctest -L <label>` runs (see tarn_add_label_targets).
 function(tarn_add_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg ""
-    "NAME" "COMMAND;LINKS;LABELS;DEFINITIONS;ENVIRONMENT;DEPENDS")
+    "NAME" "COMMAND;LINKS;LABELS;DEFINITIONS;ENVIRONMENT;DEPENDS;ARGS")
   set(needs ${arg_DEPENDS})
   if(arg_NAME)
     set(name ${arg_NAME})
@@ -31,12 +32,15 @@ function(tarn_add_test)
     if(arg_DEPENDS)
       add_dependencies(${name} ${arg_DEPENDS})
     endif()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})
     list(APPEND needs ${name})
     get_filename_component(folder ${source} DIRECTORY)
   endif()
   get_filename_component(folder ${folder} NAME)
-  set(labels ${folder} ${arg_LABELS})
+  set(labels ${arg_LABELS})
+  if(NOT folder STREQUAL "tests")
+    list(PREPEND labels ${folder})
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   if(arg_ENVIRONMENT)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")

@@ -2,7 +2,9 @@
 # Installs a built tree into a temporary prefix and proves the installation
 # usable: the example consumer builds against it through the CMake package
 # and through pkg-config and prints what it should, and an installed program
-# finds its sample library and man page.
+# finds its sample library and man page; nothing installed carries the
+# source tree's path outside its debugging information. ctest runs it as
+# install_test.
 # Usage: scripts/check_install.sh [BUILD_DIR]   (default: build, already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +55,17 @@ if [[ -x "$prefix/bin/tarnlib" ]]; then
     failures=$((failures + 1))
   fi
 fi
+
+# The installed code must not depend on where it was built: no path of the
+# source tree in the libraries or the program (debugging information, which
+# packages strip, aside).
+while IFS= read -r file; do
+  objcopy --strip-debug "$file" "$work/stripped"
+  if grep -qF "$PWD/" "$work/stripped"; then
+    echo "the source tree's path is compiled into ${file#$prefix/}" >&2
+    failures=$((failures + 1))
+  fi
+done < <(find "$prefix" -type f \( -name '*.a' -o -path '*/bin/*' \))
 
 # missing FILE...: counts a failure when none of the files is installed.
 missing() {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds TarnLib's Windows tests and runs them under Wine through
-# ctest. Installs what is missing.
+# ctest, the comparison of the Windows listings with the Linux program's
+# included (a small Linux build of the program and the tree generator is
+# made for it in build-windows-linux). Installs what is missing.
 # Usage: scripts/test-windows.sh [TEST_NAME...]
 #   without names: builds everything and runs every test;
 #   with names (e.g. CodePage_test): builds and runs only those.
@@ -8,7 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --windows
 source scripts/windows-env.sh
-configure_windows_build
+linux_build=$windows_build-linux
+cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARN_BUILD_APP=OFF -DTARN_BUILD_TESTS=OFF -DTARN_BUILD_BENCH=ON >/dev/null
+cmake --build "$linux_build" --target tarnlib gen_tree_tool
+configure_windows_build -DTARN_LINUX_BUILD="$PWD/$linux_build"
 if (($#)); then
   cmake --build "$windows_build" --target "$@"
   selection=(-R "^($(IFS='|'; echo "$*"))\$")

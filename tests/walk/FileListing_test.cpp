@@ -60,8 +60,19 @@ std::vector<std::string> CallbackRows(const std::string& root,
   return rows;
 }
 
-// One and two reading threads, each reading file by file or in batches.
-const ListingTuning kTunings[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+// One and two reading threads, each reading file by file, in batches, or
+// the way its first batches measure as cheaper.
+const ListingTuning kTunings[] = {
+    {1, FileReading::kPlain},   {2, FileReading::kPlain},
+    {1, FileReading::kBatched}, {2, FileReading::kBatched},
+    {2, FileReading::kMeasured}};
+
+std::string TuningName(const ListingTuning& tuning) {
+  const char* reading = tuning.reading == FileReading::kPlain     ? "plain"
+                        : tuning.reading == FileReading::kBatched ? "batched"
+                                                                  : "measured";
+  return std::to_string(tuning.readers) + " readers, " + reading;
+}
 
 class FileListingTest : public testing::Test {
  protected:
@@ -112,9 +123,7 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
                  << selection.entry << " " << selection.entryText);
     std::vector<std::string> expected = CallbackRows(tree_.Path(), selection);
     for (const ListingTuning& tuning : kTunings) {
-      SCOPED_TRACE(testing::Message()
-                   << tuning.readers << " readers, "
-                   << (tuning.batchedReads ? "batched" : "plain"));
+      SCOPED_TRACE(TuningName(tuning));
       ListingControl control;
       FileListing listing =
           ListLibraryFiles(tree_.Path(), selection, &control, tuning);
@@ -151,7 +160,8 @@ TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
     EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, tuning)),
               expected);
   }
-  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, {3, true})),
+  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr,
+                                    {3, FileReading::kBatched})),
             expected);
 }
 
@@ -183,8 +193,64 @@ TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
       }
       return 5;
     });
-    EXPECT_EQ(outcome, 0) << tuning.readers
-                          << (tuning.batchedReads ? " batched" : "");
+    EXPECT_EQ(outcome, 0) << TuningName(tuning);
+  }
+}
+
+// A folder that can be listed but not searched, as an ordinary user: its
+// files are known by name only. Their rows show nothing made up (no
+// 1601 date, no size 0 taken for a real one) and each is reported once.
+TEST(FileListing, FilesThatCannotBeLookedAtKeepEmptyCells) {
+  TempTree tree;
+  tree.AddFile("crt/listable/a.h", "VERSION_A \"1\"");
+  tree.AddFile("crt/listable/b.h", "VERSION_B \"2\"");
+  ASSERT_EQ(chmod(tree.Path("crt/listable").c_str(), 0444), 0);
+  const std::string root = tree.Path();
+  for (const ListingTuning& tuning : kTunings) {
+    int outcome = RunUnprivileged([&root, &tuning] {
+      FileListing listing =
+          ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
+      if (listing.files.size() != 2 || listing.problems.size() != 2) return 1;
+      for (size_t i = 0; i < 2; ++i) {
+        const ListedFile& file = listing.files[i];
+        if (file.statKnown || file.lastWriteTime != FILE_TIME_INVALID ||
+            file.size != 0 || !file.version.empty()) {
+          return 2;
+        }
+        if (listing.problems[i].path !=
+                root + "/crt/listable/" + file.name ||
+            listing.problems[i].error != EACCES) {
+          return 3;
+        }
+      }
+      return 0;
+    });
+    EXPECT_EQ(outcome, 0) << TuningName(tuning);
+  }
+}
+
+// "\" separates the folders of a library path, so a name holding one is
+// ambiguous there: a file keeps its row under its own name; a folder is
+// reported, once, and not entered.
+TEST(FileListing, NamesHoldingABackslash) {
+  TempTree tree;
+  tree.AddFile("crt/X/a\\b.h", "VERSION_A\\B \"1\"");
+  tree.AddFile("crt/X/ok.h");
+  tree.AddFile("crt/Y\\Z/in.h");
+  for (const ListingTuning& tuning : kTunings) {
+    SCOPED_TRACE(TuningName(tuning));
+    FileListing listing =
+        ListLibraryFiles(tree.Path(), {2, "crt", 0, "<all>"}, nullptr, tuning);
+    ASSERT_EQ(listing.files.size(), 2u);
+    EXPECT_EQ(listing.files[0].entryPath, "X");
+    EXPECT_EQ(listing.files[0].name, "a\\b.h");
+    EXPECT_EQ(listing.files[0].version, "1");
+    EXPECT_EQ(listing.files[1].name, "ok.h");
+    ASSERT_EQ(listing.problems.size(), 1u);
+    EXPECT_EQ(listing.problems[0].path, tree.Path("crt/Y\\Z"));
+    EXPECT_EQ(listing.problems[0].kind, ProblemKind::kNameHoldsBackslash);
+    EXPECT_STREQ(ProblemVerb(listing.problems[0]), "list");
+    EXPECT_EQ(ProblemReason(listing.problems[0]), "its name contains '\\'");
   }
 }
 
