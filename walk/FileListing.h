@@ -98,7 +98,7 @@ struct FileListing {
 // included) and a file whose text cannot be read add a problem, in walk
 // order; such a file still gets its row, with an empty version. `control`
 // may be null; when it asks to stop, the result holds the rows found so far
-// (some without their version) and `cancelled` is set. `tuning` changes
+// (some not yet read: no version, statKnown false) and `cancelled` is set. `tuning` changes
 // only how fast the rows come, never which rows or in what order.
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
