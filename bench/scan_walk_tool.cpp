@@ -28,7 +28,8 @@ void WriteRows(const FileListing& listing) {
   writer.AppendHeader(out);
   for (const ListedFile& file : listing.files) {
     const std::string writed = FormatWriteDate(file.lastWriteTime);
-    const std::string size = FormatFileSize(file.size);
+    const std::string size =
+        file.statKnown ? FormatFileSize(file.size) : std::string();
     writer.AppendRow(out, {file.entryPath, file.name, file.version, writed,
                            size});
     if (out.size() > (1 << 16)) {

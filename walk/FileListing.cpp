@@ -90,9 +90,9 @@ class Walker {
   WalkFilter m_filter;
   size_t m_categoryLength;
   size_t m_held = kHeldFolders;
-  LibString m_categoryComponent;    // of the first-level folder being walked
-  std::string m_relative;           // library path of the top folder
-  std::string m_native;             // operating-system path of the top folder
+  LibString m_categoryComponent;  // of the first-level folder being walked
+  std::string m_relative;         // library path of the top folder
+  std::string m_native;           // operating-system path of the top folder
   std::vector<Frame> m_stack;
   std::deque<ReadBatch> m_batches;  // rows and problems in walk order
   VersionReadQueue m_queue;
@@ -196,7 +196,8 @@ void Walker::Enter(std::string_view name) {
   error = frame.folder->ReadEntries(frame.entries);
   if (error) AddProblem(m_native, error);
   m_stack.push_back(std::move(frame));
-  if (m_stack.size() > m_held) GiveUpFolder(m_stack[m_stack.size() - 1 - m_held]);
+  if (m_stack.size() > m_held)
+    GiveUpFolder(m_stack[m_stack.size() - 1 - m_held]);
 }
 
 // Takes the top folder off the stack; its parent, when it gave up its

@@ -87,19 +87,21 @@ struct FileListing {
 };
 
 // Scans `includeDir` (operating-system path, used as the bytes it is: a "\"
-// in it is part of a name) for `selection`. The walk holds a small fixed
-// number of descriptors whatever the depth or width of the tree; when the
-// system runs out of them anyway it frees its own and tries again, reading
-// on the walking thread alone from then on. A file whose name holds "\"
-// is listed under that name; a folder whose name holds one cannot be part
-// of a library path, so it is reported (kNameHoldsBackslash), not entered. The rows come in the walk's
+// in it is part of a name) for `selection`. The rows come in the walk's
 // depth-first order, each folder's items sorted by name, whatever threads
 // read the files. A folder that cannot be listed (the include directory
 // included) and a file whose text cannot be read add a problem, in walk
-// order; such a file still gets its row, with an empty version. `control`
-// may be null; when it asks to stop, the result holds the rows found so far
-// (some without their version) and `cancelled` is set. `tuning` changes
-// only how fast the rows come, never which rows or in what order.
+// order; such a file still gets its row, with an empty version (and empty
+// size and time when it cannot even be looked at). A file whose name holds
+// "\" is listed under that name; a folder whose name holds one cannot be
+// part of a library path, so it is reported (kNameHoldsBackslash), not
+// entered. The walk holds a small fixed number of descriptors whatever the
+// depth or width of the tree; when the system runs out of them anyway it
+// frees its own and tries again, reading on the walking thread alone from
+// then on. `control` may be null; when it asks to stop, the result holds
+// the rows found so far (some not yet read: no version, statKnown false)
+// and `cancelled` is set. `tuning` changes only how fast the rows come,
+// never which rows or in what order.
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
                              ListingControl* control = nullptr,

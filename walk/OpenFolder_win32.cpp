@@ -116,9 +116,9 @@ int OpenFolder::ReadEntries(FolderEntries& entries) const {
   entries.Clear();
   WIN32_FIND_DATAW item;
   const std::wstring pattern = Join(m_native->path, "*");
-  HANDLE find =
-      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &item,
-                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &item,
+                                 FindExSearchNameMatch, nullptr,
+                                 FIND_FIRST_EX_LARGE_FETCH);
   if (find == INVALID_HANDLE_VALUE) {
     const DWORD code = GetLastError();
     return code == ERROR_FILE_NOT_FOUND ? 0 : ErrnoFromSystemError(code);
@@ -147,11 +147,11 @@ int OpenFolder::ReadEntries(FolderEntries& entries) const {
 
 int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
   const std::wstring path = Join(m_native->path, row.name);
-  HANDLE file = CreateFileW(
-      path.c_str(), GENERIC_READ,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
-      nullptr);
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const int error = LastErrno();
     // The row still shows what the folder tells about the file.
@@ -167,12 +167,11 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
   if (!GetFileInformationByHandle(file, &info)) {
     error = LastErrno();
   } else {
-    TakeTimeAndSize(info.ftLastWriteTime, info.nFileSizeHigh,
-                    info.nFileSizeLow, row);
+    TakeTimeAndSize(info.ftLastWriteTime, info.nFileSizeHigh, info.nFileSizeLow,
+                    row);
     // Replaced by a folder since the folder was read: no text.
     if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      error = reader.Read(StemOf(row.name), [file](char* buffer,
-                                                   size_t count) {
+      error = reader.Read(StemOf(row.name), [file](char* buffer, size_t count) {
         DWORD got = 0;
         const DWORD want = static_cast<DWORD>(
             count < MAXDWORD ? count : static_cast<size_t>(MAXDWORD));

@@ -31,8 +31,8 @@ class Scratch {
     fs::remove_all(root_, ignored);
   }
   void AddFile(const std::string& relative, const std::string& text) {
-    fs::path path = root_ / fs::path(std::u8string(relative.begin(),
-                                                   relative.end()));
+    fs::path path =
+        root_ / fs::path(std::u8string(relative.begin(), relative.end()));
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -87,9 +87,9 @@ TEST(FolderReaders, SameRowsOnEverySystem) {
       "|StdTarn.h|1.0|30|known",
   };
   for (int readers : {1, 2}) {
-    FileListing listing = ListLibraryFiles(tree.Root(), {0, "<all>", 0, "<all>"},
-                                           nullptr,
-                                           {readers, FileReading::kPlain});
+    FileListing listing =
+        ListLibraryFiles(tree.Root(), {0, "<all>", 0, "<all>"}, nullptr,
+                         {readers, FileReading::kPlain});
     EXPECT_EQ(Rows(listing), expected) << readers << " readers";
     EXPECT_TRUE(listing.problems.empty());
   }

@@ -52,7 +52,8 @@ TEST(VersionTextReader, SameOutcomeWhateverTheReadsGive) {
   };
   VersionTextReader reader;
   for (const auto& test : cases) {
-    for (size_t piece : {size_t{1}, size_t{7}, size_t{4096}, test.text.size()}) {
+    for (size_t piece :
+         {size_t{1}, size_t{7}, size_t{4096}, test.text.size()}) {
       SCOPED_TRACE(testing::Message()
                    << test.text.size() << " bytes in pieces of " << piece);
       Outcome expected{0, test.found, test.value};
