@@ -8,6 +8,7 @@
 #include <new>
 
 #include "charset/CharClass.h"
+#include "platform/ByteSearch.h"
 #include "platform/FileIO.h"
 #include "platform/PathParts.h"
 #include "string/LibString.h"
@@ -17,12 +18,6 @@ namespace {
 
 bool IsSpace(char ch) {
   return PassesClassMask(static_cast<unsigned char>(ch), CLASS_SPACE);
-}
-
-// The first occurrence of `key` in `size` bytes at `data`; null when none.
-const char* FindKey(const char* data, size_t size, const std::string& key) {
-  const size_t at = std::string_view(data, size).find(key);
-  return at == std::string_view::npos ? nullptr : data + at;
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ void VersionScanner::SearchKey(const char* data, size_t size) {
   const size_t carried = m_carry.size();
   if (carried) {
     m_carry.append(data, std::min(size, keep));
-    const char* hit = FindKey(m_carry.data(), m_carry.size(), m_key);
+    const char* hit = FindBytes(m_carry.data(), m_carry.size(), m_key);
     if (hit) {
       size_t after = hit - m_carry.data() + keySize;
       m_phase = Phase::kSpaces;
@@ -82,7 +77,7 @@ void VersionScanner::SearchKey(const char* data, size_t size) {
       return;
     }
   }
-  const char* hit = FindKey(data, size, m_key);
+  const char* hit = FindBytes(data, size, m_key);
   if (hit) {
     size_t after = hit - data + keySize;
     m_phase = Phase::kSpaces;
