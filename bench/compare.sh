@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The listing side by side with what a user would type instead, in one run:
 # `tarnlib --list` (category <all> and crt) against grep, ripgrep (when
-# installed) and the reference scan, on generated trees, on both cores and
-# on one core, plus the cost per listed file from the small tree to the
-# large one.
+# installed), the reference scan and the lean probe (the floor: walk, open,
+# stat, one read, close, nothing else), on generated trees, on both cores
+# and on one core, wall clock and processor time (user + system), plus the
+# cost per listed file from the small tree to the large one. The load
+# average is printed before and after: figures taken on a busy machine say
+# so.
 #
 # Usage: bench/compare.sh
 # Environment:
@@ -18,8 +21,9 @@
 #
 # Every comparison runs its two commands in pairs, alternating which goes
 # first, after one warm-up run of each; the ratio of each pair is taken and
-# the median ratio is printed with the lowest and highest. Wall-clock time
-# of the whole process is what counts (the listing may use two cores).
+# the median ratio is printed with the lowest and highest, for the wall
+# clock of the whole process (the listing may use two cores) and for its
+# processor time (all threads, the kernel's included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +34,7 @@ runs=${RUNS:-9}
 sizes=(${SIZES:-2000 20000 100000})
 export LC_ALL=C
 
-for tool in gen_tree_tool scan_reference_tool; do
+for tool in gen_tree_tool scan_reference_tool lean_probe_tool; do
   if [[ ! -x $tools/$tool ]]; then
     echo "missing $tools/$tool (cmake --build $build --target $tool)" >&2
     exit 2
@@ -72,17 +76,21 @@ run_crt() { "$tarnlib" "${list_args[@]}" --category crt "$1"; }
 run_grep() { grep -r -o -E "$pattern" "${grep_filter[@]}" "$1" || true; }
 run_rg() { rg -o --no-ignore --hidden -uu "${rg_filter[@]}" "$pattern" "$1" || true; }
 run_ref() { "$tools/scan_reference_tool" "$1"; }
+run_probe() { "$tools/lean_probe_tool" "$1"; }
 run_all1() { taskset -c 0 "$tarnlib" "${list_args[@]}" --category '<all>' "$1"; }
 run_grep1() { taskset -c 0 grep -r -o -E "$pattern" "${grep_filter[@]}" "$1" || true; }
+run_rg1() { taskset -c 0 rg -o --no-ignore --hidden -uu "${rg_filter[@]}" "$pattern" "$1" || true; }
+run_probe1() { taskset -c 0 "$tools/lean_probe_tool" --threads 1 "$1"; }
 
-# Wall-clock seconds of one run, output discarded.
-seconds() {
-  local start end
-  start=$(date +%s%N)
-  "$@" > /dev/null 2>&1
-  end=$(date +%s%N)
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f\n", (e - s) / 1e9 }'
+# Wall-clock and processor seconds of one run ("WALL CPU"), output
+# discarded: bash's own timer, which counts the children of a function.
+timed() {
+  local TIMEFORMAT='%3R %3U %3S'
+  { time "$@" > /dev/null 2>&1; } 2> "$scratch/time"
+  awk '{ printf "%.4f %.4f\n", $1, $2 + $3 }' "$scratch/time"
 }
+# Wall-clock seconds of one run.
+seconds() { timed "$@" | awk '{ print $1 }'; }
 
 # Median, lowest and highest of the numbers in a file.
 summary() {
@@ -90,41 +98,52 @@ summary() {
     printf "%.3f %.3f %.3f\n", v[int((NR + 1) / 2)], v[1], v[NR] }'
 }
 
-# compare A B TREE: paired alternating runs; prints one line.
+# compare A B TREE: paired alternating runs; prints one line: the medians
+# of each side and of the per-pair ratios (with their spread), wall clock
+# first, then processor time.
 compare() {
   local a=$1 b=$2 tree=$3 label="$1 / $2" file=$scratch/pair
   : > "$file.a"; : > "$file.b"; : > "$file.r"
-  seconds "run_$a" "$tree" > /dev/null
-  seconds "run_$b" "$tree" > /dev/null
+  timed "run_$a" "$tree" > /dev/null
+  timed "run_$b" "$tree" > /dev/null
   for ((run = 0; run < runs; run++)); do
     local ta tb
     if ((run % 2)); then
-      tb=$(seconds "run_$b" "$tree"); ta=$(seconds "run_$a" "$tree")
+      tb=$(timed "run_$b" "$tree"); ta=$(timed "run_$a" "$tree")
     else
-      ta=$(seconds "run_$a" "$tree"); tb=$(seconds "run_$b" "$tree")
+      ta=$(timed "run_$a" "$tree"); tb=$(timed "run_$b" "$tree")
     fi
     echo "$ta" >> "$file.a"
     echo "$tb" >> "$file.b"
-    awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.4f\n", a / b }' >> "$file.r"
+    echo "$ta $tb" | awk '{ printf "%.4f %.4f\n", $1 / $3, ($4 > 0 ? $2 / $4 : 0) }' >> "$file.r"
   done
-  read -r ma _ _ < <(summary "$file.a")
-  read -r mb _ _ < <(summary "$file.b")
-  read -r mr lr hr < <(summary "$file.r")
-  printf '%-8s %-14s %9s %9s %7s  %s-%s\n' "$(basename "$tree")" "$label" \
-    "$ma" "$mb" "$mr" "$lr" "$hr"
+  local column wall=() cpu=()
+  for column in 1 2; do
+    local ma mb mr lr hr
+    read -r ma _ _ < <(cut -d' ' -f$column "$file.a" > "$file.c"; summary "$file.c")
+    read -r mb _ _ < <(cut -d' ' -f$column "$file.b" > "$file.c"; summary "$file.c")
+    read -r mr lr hr < <(cut -d' ' -f$column "$file.r" > "$file.c"; summary "$file.c")
+    if ((column == 1)); then wall=("$ma" "$mb" "$mr" "$lr-$hr"); else cpu=("$ma" "$mb" "$mr" "$lr-$hr"); fi
+  done
+  printf '%-8s %-14s | %7s %7s %6s %-11s | %7s %7s %6s %s\n' \
+    "$(basename "$tree")" "$label" "${wall[@]}" "${cpu[@]}"
 }
 
-echo "load: $(uptime)"
-echo "listing: $tarnlib ${list_args[*]}; $runs pairs each; wall seconds"
-printf '%-8s %-14s %9s %9s %7s  %s\n' tree "a / b" "a s" "b s" ratio "spread"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)"
+echo "listing: $tarnlib ${list_args[*]}; $runs pairs each; seconds"
+printf '%-8s %-14s | %7s %7s %6s %-11s | %7s %7s %6s %s\n' tree "a / b" \
+  "wall a" "wall b" ratio spread "cpu a" "cpu b" ratio spread
 for size in "${sizes[@]}"; do
   ((size >= 20000)) || continue
   tree=$trees/t$size
   compare all grep "$tree"
   compare crt grep "$tree"
+  compare all probe "$tree"
   compare all ref "$tree"
   [[ -n $have_rg ]] && compare all rg "$tree"
   compare all1 grep1 "$tree"
+  compare all1 probe1 "$tree"
+  [[ -n $have_rg ]] && compare all1 rg1 "$tree"
 done
 
 # The fixed cost of a run (start-up, an empty folder) is taken off before
@@ -152,4 +171,4 @@ if [[ $(basename "$tarnlib") == tarnlib && -d examples/include ]]; then
   echo "fixed start-up on the sample library:"
   compare all ref examples/include
 fi
-echo "load: $(uptime)"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
