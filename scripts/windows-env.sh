@@ -3,9 +3,9 @@
 #   - Each build tree has its own Wine prefix, created once, up front (the
 #     first start takes several seconds and must not count against a test's
 #     timeout).
-#   - wineserver is started persistent (-p) before any test: otherwise the
-#     first program starts it with the test's pipes inherited, and ctest can
-#     wait on those pipes for as long as Wine's services live.
+#   - wineserver is started persistent (-p), and Wine's services by a first
+#     program, before any test: otherwise the first test starts them with
+#     its pipes inherited, and ctest waits on those pipes until its timeout.
 #   - winedbg is disabled (cmake/wine-run.sh does the same for ctest): with
 #     it, a crashing program can exit 0.
 windows_build=${TARN_WINDOWS_BUILD:-build-windows}
@@ -27,7 +27,12 @@ start_wine() {
     echo "== creating the Wine prefix $WINEPREFIX" >&2
     wineboot -i >/dev/null 2>&1 </dev/null
   fi
-  wineserver -p600 </dev/null >/dev/null 2>&1
+  # Status 2: a server of this prefix is running already, which will do.
+  wineserver -p600 </dev/null >/dev/null 2>&1 || (($? == 2))
+  # The first program of a session starts Wine's services, which keep the
+  # descriptors they inherit: let that be a program whose descriptors are
+  # /dev/null, not a test whose pipes ctest waits on.
+  wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
 }
 
 stop_wine() {
