@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs a window test program (under Wine, given as the command) on the X
+# server named by DISPLAY, or on a private Xvfb when none is set.
+set -euo pipefail
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
