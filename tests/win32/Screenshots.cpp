@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
   Pump(800);
   Shoot("win32-all");
 
-  ClickHeader(5);
-  ClickHeader(5);
+  ClickHeader(1);
+  ClickHeader(1);  // File, descending
   Pump(500);
   Shoot("win32-sorted");
 
