@@ -1,7 +1,7 @@
 // Decoding of library texts for widgets, by the catalogue's one rule.
 #include "app/DisplayText.h"
 
-#include "catalogue/ListingWriter.h"
+#include "catalogue/ShownText.h"
 
 QString ToDisplayText(const char* text) {
   if (!text || !*text) return QString();

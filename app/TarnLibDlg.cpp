@@ -15,7 +15,7 @@
 #include "app/DisplayText.h"
 #include "app/EmptyNote.h"
 #include "app/ReportList.h"
-#include "app/RowFilePath.h"
+#include "catalogue/RowFilePath.h"
 #include "app/TemplateWidgets.h"
 #include "catalogue/EntryList.h"
 #include "catalogue/EntryNames.h"

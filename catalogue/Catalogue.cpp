@@ -1,6 +1,8 @@
 // Rows of a scan, their flags and their order after the scan.
 #include "catalogue/Catalogue.h"
 
+#include <algorithm>
+
 #include "catalogue/FileRowText.h"
 
 FileRow MakeFileRow(ListedFile&& file) {
@@ -56,6 +58,15 @@ void Catalogue::ShowScan(CatalogueScan&& scan) {
   m_rows.SetAllChecks(true);
   SortByColumn(COLUMN_FILE);
   SortByColumn(COLUMN_ENTRY);
+}
+
+void Catalogue::SetSortStates(const SortState* sort) {
+  std::copy(sort, sort + SORT_STATE_COUNT, m_sort);
+}
+
+void Catalogue::Clear() {
+  m_rows.DeleteAllRows();
+  m_problems.clear();
 }
 
 void Catalogue::SortByColumn(int column) {

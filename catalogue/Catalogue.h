@@ -101,6 +101,10 @@ class Catalogue {
   void SortByColumn(int column);
   // The direction and kind of `column`'s sort (SORT_STATE_COUNT of them).
   const SortState* SortStates() const { return m_sort; }
+  // Takes over the directions and kinds of `sort` (SORT_STATE_COUNT).
+  void SetSortStates(const SortState* sort);
+  // No rows and no problems; the sort states stay.
+  void Clear();
 
  private:
   ReportRows m_rows;

@@ -6,16 +6,7 @@
 
 #include <string_view>
 
-#include "walk/ScanState.h"
-
-// Category indexes besides CATEGORY_ALL (0) and CATEGORY_ROOT (1).
-inline constexpr int CATEGORY_CRT = 2;
-inline constexpr int CATEGORY_API = 3;
-inline constexpr int CATEGORY_MFC = 4;
-inline constexpr int CATEGORY_LIB = 5;
-inline constexpr int CATEGORY_COUNT = 6;
-// The category a window or a listing starts with when none is chosen.
-inline constexpr int START_CATEGORY = CATEGORY_CRT;
+#include "walk/CategoryIndex.h"
 
 struct Category {
   const char* name;          // the selector's text: "<all>", "crt", ...

@@ -6,8 +6,8 @@
 
 #include "catalogue/Category.h"
 #include "catalogue/EntryNames.h"
-#include "catalogue/ListingWriter.h"
 #include "catalogue/MasterHeader.h"
+#include "catalogue/ShownText.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "catalogue/ListingWriter.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ShownText.h"
 #include "catalogue/Utf8Bytes.h"
 #include "platform/CodePage.h"
 
@@ -181,9 +182,4 @@ std::string TsvOfRows(const ReportRows& rows,
     writer.AppendRow(text, ListingRowOf(rows, position));
   }
   return text;
-}
-
-std::string ShownText(std::string_view text) {
-  if (IsValidUtf8(text)) return std::string(text);
-  return Cp1251ToUtf8(text);
 }

@@ -53,7 +53,3 @@ class ListingWriter {
 // The TSV text, header first, of the rows at `positions` of `rows`.
 std::string TsvOfRows(const ReportRows& rows,
                       const std::vector<int>& positions);
-
-// `text` as the window shows it, in UTF-8: valid UTF-8 kept, any other text
-// read as code page 1251.
-std::string ShownText(std::string_view text);

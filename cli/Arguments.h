@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "catalogue/ExitStatus.h"
 #include "catalogue/ListingWriter.h"
 
 enum class RunMode { Window, List, Entries, Help, Version };
@@ -24,8 +25,6 @@ struct Arguments {
   std::string includeDir;      // raw bytes of the argument, possibly empty
 };
 
-// Exit status for wrong arguments, an unknown choice or an unusable folder.
-inline constexpr int EXIT_USAGE = 2;
 
 // Reads argv[1] .. argv[argc - 1] into `arguments`. Returns "" on success,
 // else the one-line description of the first problem (without the program

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "catalogue/ExitStatus.h"
+
 // Makes sure descriptors 1 and 2 are open. Returns false when descriptor 1
 // was closed: every CheckedOutput then fails with EBADF.
 bool GuardStandardStreams();
@@ -40,9 +42,6 @@ class CheckedOutput {
   char* m_buffer;
   size_t m_used = 0;
 };
-
-// Exit status when the output could not be written.
-inline constexpr int EXIT_WRITE_FAILED = 3;
 
 // Ends a run that wrote to `out`: flushes it and on failure prints
 // "tarnlib: cannot write the listing: <reason>" and returns

@@ -12,6 +12,7 @@
 #include "catalogue/EntryList.h"
 #include "catalogue/IncludeFolder.h"
 #include "catalogue/ListingWriter.h"
+#include "catalogue/ShownText.h"
 #include "cli/Arguments.h"
 #include "cli/CheckedOutput.h"
 #include "cli/DisplayProbe.h"

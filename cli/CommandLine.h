@@ -8,8 +8,7 @@
 // the tree could not be read (the output is still complete otherwise).
 #pragma once
 
-// Exit status of --strict when some folder or file could not be read.
-inline constexpr int EXIT_UNREADABLE = 4;
+#include "catalogue/ExitStatus.h"
 
 // The whole program; returns the process's exit status.
 int RunCommandLine(int argc, char** argv);

@@ -11,6 +11,7 @@
 
 #include "platform/FolderEnum.h"
 #include "string/LibString.h"
+#include "walk/CategoryIndex.h"
 
 class ScanState;
 
@@ -21,13 +22,6 @@ class ScanState;
 using FileRowCallback = int32_t (*)(ScanState& state, const char* folder,
                                     int32_t row, const FoundFile& file,
                                     void* user);
-
-// Category selector indexes with a meaning of their own.
-inline constexpr int CATEGORY_ALL = 0;
-inline constexpr int CATEGORY_ROOT = 1;
-// Entry selector indexes with a meaning of their own.
-inline constexpr int ENTRY_ALL = 0;
-inline constexpr int ENTRY_ROOT = 1;  // only with CATEGORY_ALL
 
 class ScanState {
  public:

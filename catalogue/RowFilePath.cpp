@@ -1,5 +1,5 @@
 // The on-disk path of a listed file.
-#include "app/RowFilePath.h"
+#include "catalogue/RowFilePath.h"
 
 #include <filesystem>
 

@@ -1,0 +1,285 @@
+// The dialog's events, rows, scans and texts, below any toolkit.
+#include "catalogue/DialogModel.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "catalogue/DialogTexts.h"
+#include "catalogue/EntryList.h"
+#include "catalogue/ExitStatus.h"
+#include "catalogue/IncludeFolder.h"
+#include "catalogue/ListingWriter.h"
+#include "catalogue/RowFilePath.h"
+
+namespace {
+using SortArray = std::array<SortState, SORT_STATE_COUNT>;
+
+bool SameStates(const SortArray& left, const SortState* right) {
+  return std::equal(left.begin(), left.end(), right,
+                    [](const SortState& a, const SortState& b) {
+                      return a.nDirection == b.nDirection && a.nKind == b.nKind;
+                    });
+}
+}  // namespace
+
+// A scan's rows as the worker left them (flagged and sorted with the
+// directions of `before`), and the include folder's check when it found no
+// rows.
+struct DialogModel::Result {
+  Catalogue list;
+  SortArray before{};
+  FolderCheck check;
+};
+
+DialogModel::DialogModel(ScanWorker::Post post, Listener* listener)
+    : m_listener(listener),
+      m_scanFunction(&ScanCatalogue),
+      m_worker(std::move(post)) {}
+
+DialogModel::~DialogModel() { m_worker.Cancel(); }
+
+template <typename Event>
+void DialogModel::Tell(Event event) {
+  if (m_listener) (m_listener->*event)();
+}
+
+const char* DialogModel::CategoryItem(int category) {
+  if (category < 0 || category >= CATEGORY_COUNT) return "";
+  return CATEGORIES[category].name;
+}
+
+// Start-up.
+
+void DialogModel::Open(const std::string& includeDir, int category,
+                       const char* entry) {
+  m_strIncludeDir = includeDir;
+  if (category < 0 || category >= CATEGORY_COUNT) category = START_CATEGORY;
+  m_nCategory = category;
+  FillEntries();
+  if (entry) {
+    const int index = FindEntry(EntryChoice{m_entryItems, m_nEntry}, entry);
+    if (index >= 0) m_nEntry = index;
+  }
+  Tell(&Listener::SelectionChanged);
+}
+
+// The entry items of the category, and its preselected item (none when the
+// category has fewer items than that).
+void DialogModel::FillEntries() {
+  m_entryProblems.clear();
+  EntryChoice choice =
+      ListEntries(m_strIncludeDir, m_nCategory, &m_entryProblems);
+  m_entryItems = std::move(choice.items);
+  m_nEntry = choice.selected;
+}
+
+void DialogModel::Rescan() {
+  ClearRows();
+  CatalogueQuery query;
+  query.includeDir = m_strIncludeDir;
+  query.category = m_nCategory;
+  query.entry = m_nEntry;
+  if (m_nEntry >= 0 && m_nEntry < static_cast<int>(m_entryItems.size()))
+    query.entryText = m_entryItems[m_nEntry];
+  SortArray before;
+  std::copy(SortStates(), SortStates() + SORT_STATE_COUNT, before.begin());
+  // The walk, the flags and both sorts run on the worker; the UI thread only
+  // swaps the finished rows in.
+  m_worker.Start([this, query, before, scan = m_scanFunction](
+                     ListingControl& control) -> std::function<void()> {
+    CatalogueScan scanned = scan(query, &control);
+    if (control.cancel) return nullptr;
+    auto result = std::make_shared<Result>();
+    result->before = before;
+    result->list.SetSortStates(before.data());
+    result->list.ShowScan(std::move(scanned));
+    if (result->list.RowCount() == 0)
+      result->check = CheckIncludeFolder(query.includeDir);
+    return [this, result] { ShowResult(std::move(*result)); };
+  });
+  Tell(&Listener::ScanStateChanged);
+}
+
+void DialogModel::ClearRows() {
+  Tell(&Listener::RowsAboutToReset);
+  m_list.Clear();
+  m_highlighted.clear();
+  m_currentRow = -1;
+  m_sortColumn = -1;
+  m_note.clear();
+  m_scanShown = false;
+  Tell(&Listener::RowsReset);
+}
+
+void DialogModel::ShowResult(Result&& result) {
+  Tell(&Listener::RowsAboutToReset);
+  const bool clickedMeanwhile = !SameStates(result.before, SortStates());
+  Catalogue list = std::move(result.list);
+  if (clickedMeanwhile) {
+    // A header click during the scan changed the directions the worker
+    // sorted with: the scan's two sorts again, with today's directions.
+    list.SetSortStates(SortStates());
+    list.SortByColumn(COLUMN_FILE);
+    list.SortByColumn(COLUMN_ENTRY);
+  }
+  m_list = std::move(list);
+  m_highlighted.assign(m_list.RowCount(), 0);
+  m_currentRow = -1;
+  m_sortColumn = COLUMN_ENTRY;
+  const bool folderFault = result.check.fault != FolderFault::NONE;
+  m_exitStatus = m_list.RowCount() == 0 && folderFault ? EXIT_USAGE : EXIT_OK;
+  m_note = m_list.RowCount() > 0 ? std::string()
+                                 : EmptyListNote(result.check, m_strIncludeDir);
+  m_scanShown = true;
+  Tell(&Listener::RowsReset);
+  Tell(&Listener::FlagsChanged);
+  Tell(&Listener::ScanStateChanged);
+}
+
+// Events.
+
+void DialogModel::ChooseCategory(int category) {
+  if (category < 0 || category >= CATEGORY_COUNT) return;
+  m_nCategory = category;
+  FillEntries();
+  Tell(&Listener::SelectionChanged);
+  Rescan();
+}
+
+void DialogModel::ChooseEntry(int entry) {
+  if (entry < -1 || entry >= static_cast<int>(m_entryItems.size())) return;
+  m_nEntry = entry;
+  Tell(&Listener::SelectionChanged);
+  Rescan();
+}
+
+void DialogModel::ClickColumn(int column) {
+  if (column < 0 || column >= FILE_COLUMN_COUNT) return;
+  Sort(column);
+}
+
+void DialogModel::Sort(int column) {
+  Tell(&Listener::RowsAboutToMove);
+  m_list.SortByColumn(column);
+  const std::vector<int>& order = m_list.Rows().LastSortOrder();
+  if (order.size() == m_highlighted.size()) {
+    std::vector<char> highlighted(order.size());
+    int current = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+      highlighted[i] = m_highlighted[order[i]];
+      if (order[i] == m_currentRow) current = static_cast<int>(i);
+    }
+    m_highlighted.swap(highlighted);
+    m_currentRow = current;
+  }
+  m_sortColumn = column;
+  if (m_listener) m_listener->RowsMoved(order);
+}
+
+void DialogModel::DoubleClick(int row) {
+  if (row < 0 || row >= RowCount()) return;  // not on a row
+  m_list.SetChecked(row, !m_list.IsChecked(row));
+  Tell(&Listener::FlagsChanged);
+}
+
+void DialogModel::SelectAll() {
+  m_list.SetAllChecked(true);
+  Tell(&Listener::FlagsChanged);
+}
+
+void DialogModel::DeselectAll() {
+  m_list.SetAllChecked(false);
+  Tell(&Listener::FlagsChanged);
+}
+
+void DialogModel::CancelScan() {
+  m_worker.Cancel();
+  m_note.clear();
+  Tell(&Listener::ScanStateChanged);
+}
+
+// The rows.
+
+const char* DialogModel::CellText(int row, int column) const {
+  return m_list.Rows().GetCellText(row, column);
+}
+
+bool DialogModel::SortAscending() const {
+  return m_sortColumn >= 0 && SortStates()[m_sortColumn].nDirection == 1;
+}
+
+std::string DialogModel::RowPath(int row) const {
+  if (row < 0 || row >= RowCount()) return std::string();
+  const char* category = m_nCategory >= CATEGORY_CRT ? CategoryItem(m_nCategory) : "";
+  return RowNativePath(m_strIncludeDir, category, CellText(row, COLUMN_ENTRY),
+                       CellText(row, COLUMN_FILE));
+}
+
+std::string DialogModel::ListingText(const std::vector<int>& rows) const {
+  return TsvOfRows(m_list.Rows(), rows);
+}
+
+// Highlight and current row.
+
+void DialogModel::SetHighlightedRows(const std::vector<int>& rows) {
+  m_highlighted.assign(RowCount(), 0);
+  for (int row : rows)
+    if (row >= 0 && row < RowCount()) m_highlighted[row] = 1;
+}
+
+std::vector<int> DialogModel::HighlightedRows() const {
+  std::vector<int> rows;
+  for (size_t row = 0; row < m_highlighted.size(); ++row)
+    if (m_highlighted[row]) rows.push_back(static_cast<int>(row));
+  return rows;
+}
+
+void DialogModel::SetCurrentRow(int row) {
+  m_currentRow = row >= 0 && row < RowCount() ? row : -1;
+}
+
+// The texts.
+
+std::string DialogModel::Progress() const {
+  return ScanProgressText(m_worker.FilesFound());
+}
+
+std::string DialogModel::Title() const {
+  std::string title = DIALOG_TITLE;
+  if (IsScanning()) return title + " - " + Progress();
+  const size_t unreadable = UnreadableCount();
+  if (unreadable > 0) title += " - " + std::to_string(unreadable) + " unreadable";
+  return title;
+}
+
+std::string DialogModel::CountText() const {
+  if (IsScanning()) return std::to_string(m_worker.FilesFound());
+  return std::to_string(CheckedCount());
+}
+
+size_t DialogModel::UnreadableCount() const {
+  if (!m_scanShown) return 0;
+  return m_entryProblems.size() + m_list.Problems().size();
+}
+
+std::string DialogModel::UnreadableText() const {
+  constexpr size_t kNamed = 10;
+  std::vector<ReadProblem> problems = m_entryProblems;
+  problems.insert(problems.end(), m_list.Problems().begin(),
+                  m_list.Problems().end());
+  return UnreadableSummary(UnreadableLines(problems, kNamed),
+                           UnreadableCount());
+}
+
+int DialogModel::ExitStatus() const {
+  if (m_exitStatus != EXIT_OK) return m_exitStatus;
+  // The folder may have gone while the window was open.
+  const bool faultNow =
+      CheckIncludeFolder(m_strIncludeDir).fault != FolderFault::NONE;
+  return faultNow ? EXIT_USAGE : EXIT_OK;
+}
+
+void DialogModel::SetScanFunction(ScanFunction scan) {
+  m_scanFunction = scan ? std::move(scan) : ScanFunction(&ScanCatalogue);
+}

@@ -1,0 +1,403 @@
+// The dialog's behaviour on its model, without any toolkit or display: the
+// selectors, every event, the rows' flags, count and order, scans on the
+// worker, and the texts around the list.
+#include "catalogue/DialogModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "catalogue/DialogTexts.h"
+#include "catalogue/ExitStatus.h"
+#include "tests/catalogue/CatalogueTree.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The UI thread's queue as a face would keep it: the worker posts, the test
+// runs what was posted.
+class TaskQueue {
+ public:
+  ScanWorker::Post Post() {
+    return [this](std::function<void()> task) {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_tasks.push_back(std::move(task));
+      m_posted.notify_one();
+    };
+  }
+  // Runs posted tasks until `done` holds; false after 20 seconds without.
+  template <typename Done>
+  bool RunUntil(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      if (!m_posted.wait_until(lock, end, [this] { return !m_tasks.empty(); }))
+        return false;
+      std::function<void()> task = std::move(m_tasks.front());
+      m_tasks.pop_front();
+      lock.unlock();
+      task();
+    }
+    return true;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_posted;
+  std::deque<std::function<void()>> m_tasks;
+};
+
+// Counts what the model told its face.
+struct Heard : DialogModel::Listener {
+  int resets = 0, moves = 0, flags = 0, selections = 0, scans = 0;
+  std::vector<int> lastOrder;
+  void RowsReset() override { ++resets; }
+  void RowsMoved(const std::vector<int>& order) override {
+    ++moves;
+    lastOrder = order;
+  }
+  void FlagsChanged() override { ++flags; }
+  void SelectionChanged() override { ++selections; }
+  void ScanStateChanged() override { ++scans; }
+};
+
+class DialogModelTest : public ::testing::Test {
+ protected:
+  DialogModelTest() : model_(queue_.Post(), &heard_) {}
+
+  // Opens the tree on `category` and waits for the first scan's rows.
+  void OpenAndScan(int category = CATEGORY_CRT, const char* entry = nullptr) {
+    model_.Open(tree_.Path(), category, entry);
+    model_.Rescan();
+    Settle();
+  }
+  void Settle() {
+    ASSERT_TRUE(queue_.RunUntil([this] { return !model_.IsScanning(); }));
+  }
+  // "entry|file" per row, in order.
+  Texts Rows() const {
+    Texts rows;
+    for (int row = 0; row < model_.RowCount(); ++row)
+      rows.push_back(std::string(model_.CellText(row, COLUMN_ENTRY)) + "|" +
+                     model_.CellText(row, COLUMN_FILE));
+    return rows;
+  }
+  std::string File(int row) const { return model_.CellText(row, COLUMN_FILE); }
+
+  CatalogueTree tree_;
+  TaskQueue queue_;
+  Heard heard_;
+  DialogModel model_;
+};
+
+const Texts kCrtRows = {"|CrtTop.h", "alpha|a.h", "alpha|B.cpp", "beta|Beta.h",
+                        "beta\\deep|d.h"};
+
+TEST_F(DialogModelTest, StartUpListsCrtAllCheckedByEntryThenFile) {
+  OpenAndScan();
+  EXPECT_EQ(model_.Category(), CATEGORY_CRT);
+  EXPECT_EQ(model_.EntryItems(), Texts({"<all>", "alpha", "beta"}));
+  EXPECT_EQ(model_.Entry(), 0);
+  EXPECT_EQ(Rows(), kCrtRows);
+  EXPECT_EQ(model_.CheckedCount(), 5);
+  EXPECT_EQ(model_.CountText(), "5");
+  EXPECT_EQ(model_.Title(), DIALOG_TITLE);
+  EXPECT_EQ(model_.EmptyNote(), "");
+  EXPECT_EQ(model_.SortColumn(), COLUMN_ENTRY);
+  EXPECT_TRUE(model_.SortAscending());
+  EXPECT_EQ(model_.ExitStatus(), EXIT_OK);
+}
+
+TEST_F(DialogModelTest, SelectorsRefillAndRescan) {
+  OpenAndScan();
+  struct Case {
+    const char* label;
+    int category;
+    int entry;  // -2: keep the preselection
+    Texts items;
+    int selected;
+    Texts rows;
+  };
+  const Case cases[] = {
+      {"api preselects its first entry", CATEGORY_API, -2,
+       {"<all>", "Net", "zeta"}, 1, {"Net|n.cpp", "Net|n.h"}},
+      {"api <all> lists every api file", CATEGORY_API, 0,
+       {"<all>", "Net", "zeta"}, 0, {"Net|n.cpp", "Net|n.h", "zeta|z.h"}},
+      {"lib has no entries", CATEGORY_LIB, -2, {"<all>"}, 0, {"|t.lib"}},
+      {"root", CATEGORY_ROOT, -2, {"<all>"}, 0,
+       {"|MfcTarn.h", "|root.h", "|StdTarn.h", "_private|p.h"}},
+      {"<all> with <root>", CATEGORY_ALL, 1,
+       {"<all>", "<root>", "api\\Net", "api\\zeta", "crt\\alpha", "crt\\beta",
+        "mfc\\Grid"},
+       1, {"|MfcTarn.h", "|root.h", "|StdTarn.h", "_private|p.h"}},
+      {"back to crt forgets the entry", CATEGORY_CRT, -2,
+       {"<all>", "alpha", "beta"}, 0, kCrtRows},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    model_.ChooseCategory(c.category);
+    Settle();
+    if (c.entry != -2) {
+      model_.ChooseEntry(c.entry);
+      Settle();
+    }
+    EXPECT_EQ(model_.EntryItems(), c.items);
+    EXPECT_EQ(model_.Entry(), c.selected);
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(model_.CheckedCount(), static_cast<int>(c.rows.size()));
+  }
+}
+
+TEST_F(DialogModelTest, StartEntryAndOutOfRangeChoices) {
+  model_.Open(tree_.Path(), 99, "beta");  // unknown category: crt
+  EXPECT_EQ(model_.Category(), CATEGORY_CRT);
+  EXPECT_EQ(model_.Entry(), 2);
+  model_.Rescan();
+  Settle();
+  EXPECT_EQ(Rows(), Texts({"beta|Beta.h", "beta\\deep|d.h"}));
+  const int scans = heard_.scans;
+  model_.ChooseCategory(CATEGORY_COUNT);  // no such item: nothing happens
+  model_.ChooseEntry(3);
+  EXPECT_EQ(heard_.scans, scans);
+  EXPECT_FALSE(model_.IsScanning());
+}
+
+// Each row: clicks in order, then the File column from top to bottom and the
+// directions of Entry and File.
+TEST_F(DialogModelTest, HeaderClicksFollowTheDirectionRules) {
+  struct Case {
+    const char* label;
+    std::vector<int> clicks;
+    Texts files;
+    bool ascending;
+  };
+  const Case cases[] = {
+      {"first Entry click after a scan descends", {COLUMN_ENTRY},
+       {"d.h", "Beta.h", "a.h", "B.cpp", "CrtTop.h"}, false},
+      {"File ascends", {COLUMN_FILE},
+       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"}, true},
+      {"File twice descends", {COLUMN_FILE, COLUMN_FILE},
+       {"d.h", "CrtTop.h", "Beta.h", "B.cpp", "a.h"}, false},
+      {"Size between makes File ascend again",
+       {COLUMN_FILE, COLUMN_SIZE, COLUMN_FILE},
+       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"}, true},
+      {"Size sorts by number", {COLUMN_SIZE},
+       {"CrtTop.h", "d.h", "B.cpp", "a.h", "Beta.h"}, true},
+      {"Writed sorts by date", {COLUMN_WRITED},
+       {"Beta.h", "a.h", "B.cpp", "CrtTop.h", "d.h"}, true},
+      {"= changes nothing", {COLUMN_MARK},
+       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"}, true},
+      {"a column that does not exist is ignored", {FILE_COLUMN_COUNT, -1},
+       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    model_.Open(tree_.Path(), CATEGORY_CRT, nullptr);
+    model_.Rescan();
+    Settle();
+    for (int column : c.clicks) model_.ClickColumn(column);
+    Texts files;
+    for (int row = 0; row < model_.RowCount(); ++row) files.push_back(File(row));
+    EXPECT_EQ(files, c.files);
+    EXPECT_EQ(model_.SortAscending(), c.ascending);
+  }
+}
+
+TEST_F(DialogModelTest, FlagsAndCountFollowEveryEvent) {
+  OpenAndScan();
+  struct Step {
+    const char* label;
+    std::function<void(DialogModel&)> event;
+    int count;
+  };
+  const Step steps[] = {
+      {"double click unchecks", [](DialogModel& m) { m.DoubleClick(1); }, 4},
+      {"again checks", [](DialogModel& m) { m.DoubleClick(1); }, 5},
+      {"outside the rows is ignored", [](DialogModel& m) { m.DoubleClick(-1); }, 5},
+      {"past the rows is ignored", [](DialogModel& m) { m.DoubleClick(5); }, 5},
+      {"DeSelect All", [](DialogModel& m) { m.DeselectAll(); }, 0},
+      {"double click checks one", [](DialogModel& m) { m.DoubleClick(4); }, 1},
+      {"Select All", [](DialogModel& m) { m.SelectAll(); }, 5},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    step.event(model_);
+    EXPECT_EQ(model_.CheckedCount(), step.count);
+    EXPECT_EQ(model_.CountText(), std::to_string(step.count));
+  }
+}
+
+// Flags, the highlighted rows and the current row stay with their files
+// whatever the order, and a scan clears the last two and checks every row.
+TEST_F(DialogModelTest, FlagsHighlightAndCurrentRowFollowTheirRows) {
+  OpenAndScan();
+  model_.DoubleClick(1);  // a.h unchecked
+  model_.SetHighlightedRows({0, 3});  // CrtTop.h, Beta.h
+  model_.SetCurrentRow(4);            // d.h
+  for (int column : {COLUMN_SIZE, COLUMN_ENTRY, COLUMN_FILE, COLUMN_WRITED}) {
+    SCOPED_TRACE(column);
+    model_.ClickColumn(column);
+    for (int row = 0; row < model_.RowCount(); ++row)
+      EXPECT_EQ(model_.IsChecked(row), File(row) != "a.h") << File(row);
+    Texts highlighted;
+    for (int row : model_.HighlightedRows()) highlighted.push_back(File(row));
+    std::sort(highlighted.begin(), highlighted.end());
+    EXPECT_EQ(highlighted, Texts({"Beta.h", "CrtTop.h"}));
+    ASSERT_GE(model_.CurrentRow(), 0);
+    EXPECT_EQ(File(model_.CurrentRow()), "d.h");
+    EXPECT_EQ(heard_.lastOrder.size(), 5u);  // the face hears the order
+  }
+  model_.ChooseEntry(0);
+  Settle();
+  EXPECT_TRUE(model_.HighlightedRows().empty());
+  EXPECT_EQ(model_.CurrentRow(), -1);
+  EXPECT_EQ(model_.CheckedCount(), 5);
+}
+
+// A scan's directions: after the scan Entry is ascending and the File order
+// within an entry comes from File's direction before the scan, as the
+// scan's two sorts flip it; a click during the scan counts too.
+TEST_F(DialogModelTest, ScanSortsWithTheDirectionsOfItsEnd) {
+  OpenAndScan();
+  model_.ClickColumn(COLUMN_FILE);  // File now 1: the next scan's flip gives 0
+  model_.ChooseEntry(1);            // alpha
+  Settle();
+  EXPECT_EQ(Rows(), Texts({"alpha|B.cpp", "alpha|a.h"}));
+  EXPECT_EQ(model_.SortStates()[COLUMN_ENTRY].nDirection, 1);
+  EXPECT_EQ(model_.SortStates()[COLUMN_FILE].nDirection, 0);
+
+  // A click while the scan runs sorts the empty list and sets File to 1.
+  std::mutex gate;
+  gate.lock();
+  model_.SetScanFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
+    std::lock_guard<std::mutex> wait(gate);
+    return ScanCatalogue(query, c);
+  });
+  model_.ChooseEntry(1);
+  ASSERT_TRUE(model_.IsScanning());
+  model_.ClickColumn(COLUMN_FILE);
+  gate.unlock();
+  Settle();
+  EXPECT_EQ(Rows(), Texts({"alpha|B.cpp", "alpha|a.h"}));
+  EXPECT_EQ(model_.SortStates()[COLUMN_FILE].nDirection, 0);
+}
+
+TEST_F(DialogModelTest, ProgressAndCancel) {
+  model_.Open(tree_.Path(), CATEGORY_CRT, nullptr);
+  std::mutex gate;
+  gate.lock();
+  model_.SetScanFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
+    c->filesFound = 12345;
+    std::lock_guard<std::mutex> wait(gate);
+    return ScanCatalogue(query, c);
+  });
+  model_.Rescan();
+  ASSERT_TRUE(model_.IsScanning());
+  // The worker sets the counter at once; wait for it without a fixed sleep.
+  while (model_.CountText() != "12345") std::this_thread::yield();
+  EXPECT_EQ(model_.Title(), std::string(DIALOG_TITLE) + " - Scanning... 12,345 files");
+  EXPECT_EQ(model_.EmptyNote(), "Scanning... 12,345 files");
+  EXPECT_EQ(model_.RowCount(), 0);
+  model_.CancelScan();
+  gate.unlock();
+  EXPECT_FALSE(model_.IsScanning());
+  EXPECT_EQ(model_.Title(), DIALOG_TITLE);
+  EXPECT_EQ(model_.EmptyNote(), "");
+  EXPECT_EQ(model_.CountText(), "0");
+  // Its result, should it still arrive, is dropped.
+  queue_.RunUntil([] { return true; });
+  EXPECT_EQ(model_.RowCount(), 0);
+
+  // A new choice replaces a running scan; only the last one shows.
+  model_.SetScanFunction(nullptr);
+  model_.ChooseCategory(CATEGORY_MFC);
+  model_.ChooseCategory(CATEGORY_LIB);
+  Settle();
+  EXPECT_EQ(Rows(), Texts({"|t.lib"}));
+}
+
+TEST(DialogTexts, ProgressGroupsThousands) {
+  const std::pair<uint64_t, const char*> cases[] = {
+      {0, "Scanning... 0 files"},
+      {1, "Scanning... 1 file"},
+      {999, "Scanning... 999 files"},
+      {1000, "Scanning... 1,000 files"},
+      {1234567, "Scanning... 1,234,567 files"},
+  };
+  for (const auto& [files, text] : cases) EXPECT_EQ(ScanProgressText(files), text);
+}
+
+TEST(DialogTexts, EmptyNoteNamesTheFolderAndItsFault) {
+  struct Case {
+    FolderFault fault;
+    int error;
+    const char* note;
+  };
+  const Case cases[] = {
+      {FolderFault::NONE, 0, "No files in this category"},
+      {FolderFault::MISSING, ENOENT, "/lib/inc: does not exist"},
+      {FolderFault::NOT_FOLDER, ENOTDIR, "/lib/inc: is not a folder"},
+      {FolderFault::UNREADABLE, EACCES, "/lib/inc: permission denied"},
+      {FolderFault::UNREADABLE, EIO, "/lib/inc: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EmptyListNote(FolderCheck{c.fault, c.error, ""}, "/lib/inc"),
+              c.note);
+  }
+  // A name that is not UTF-8 reads as code page 1251, as everywhere shown.
+  EXPECT_EQ(EmptyListNote(FolderCheck{FolderFault::MISSING, ENOENT, ""},
+                          "/\xcf\xf0\xe8"),
+            "/При: does not exist");
+}
+
+TEST_F(DialogModelTest, EmptyListSaysWhyAndAFolderFaultEndsWithUsage) {
+  TempTree empty;
+  empty.AddFile("crt/notes.txt", "");
+  model_.Open(empty.Path(), CATEGORY_CRT, nullptr);
+  model_.Rescan();
+  Settle();
+  EXPECT_EQ(model_.EmptyNote(), "No files in this category");
+  EXPECT_EQ(model_.CountText(), "0");
+  EXPECT_EQ(model_.ExitStatus(), EXIT_OK);
+
+  const std::string gone = empty.Path("gone");
+  model_.Open(gone, CATEGORY_CRT, nullptr);
+  model_.Rescan();
+  Settle();
+  EXPECT_EQ(model_.EmptyNote(), gone + ": does not exist");
+  EXPECT_EQ(model_.ExitStatus(), EXIT_USAGE);
+}
+
+// The include folder removed while the window is open: the run ends as one
+// whose folder is at fault, though no scan has seen it gone.
+TEST_F(DialogModelTest, FolderRemovedWhileOpenEndsWithUsage) {
+  TempTree outer;
+  outer.AddFile("inc/crt/a/x.h", "");
+  model_.Open(outer.Path("inc"), CATEGORY_CRT, nullptr);
+  model_.Rescan();
+  Settle();
+  EXPECT_EQ(model_.ExitStatus(), EXIT_OK);
+  std::filesystem::remove_all(outer.Path("inc"));
+  EXPECT_EQ(model_.ExitStatus(), EXIT_USAGE);
+}
+
+TEST_F(DialogModelTest, RowPathsAndListingText) {
+  OpenAndScan();
+  EXPECT_EQ(model_.RowPath(4), tree_.Path() + "/crt/beta/deep/d.h");
+  EXPECT_EQ(model_.RowPath(5), "");
+  EXPECT_EQ(model_.ListingText({1}),
+            "Entry\tFile\tVersion\tWrited\tSize\nalpha\ta.h\t1.02\t02.01.2020\t100\n");
+}
+
+}  // namespace
