@@ -1,93 +1,82 @@
-// The dialog model of the native window over the catalogue: the one place
-// where the window's face meets catalogue/. Scans run on a worker thread,
-// which also checks and sorts the rows, so the window's thread only swaps
-// the finished list in.
+// The native window's model: the dialog model of catalogue/ seen through the
+// window's interface. This is the one place where the window's face meets
+// catalogue/. The dialog model's worker hands its results over through a
+// post function; here that function queues them and wakes the window, which
+// then collects them on its own thread.
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "catalogue/Catalogue.h"
-#include "catalogue/EntryList.h"
-#include "win32/DialogModel.h"
+#include "catalogue/DialogModel.h"
+#include "win32/WindowModel.h"
 
-class CatalogueModel : public DialogModel {
+class CatalogueModel : public WindowModel {
  public:
   // The model for the window on `includeDir` (operating-system path, used as
   // the bytes it is), starting on `category` (0-5; another index starts on
   // "crt") and on the entry item `entry` names (bytes or shown text; null or
   // an item the selector does not offer: the category's preselection).
   // `programFolder` is where "arj32.exe" is deleted on close ("": nowhere).
-  CatalogueModel(std::string includeDir, int category, const char* entry,
-                 std::string programFolder);
-  ~CatalogueModel() override;
+  CatalogueModel(const std::string& includeDir, int category,
+                 const char* entry, std::string programFolder);
 
-  int Category() const override { return m_category; }
+  int Category() const override { return m_model.Category(); }
   const std::vector<std::string>& EntryItems() const override {
-    return m_entries.items;
+    return m_model.EntryItems();
   }
-  int Entry() const override { return m_entry; }
+  int Entry() const override { return m_model.Entry(); }
 
-  void StartFirstScan() override;
+  void StartFirstScan() override { m_model.Rescan(); }
   void ChooseCategory(int category) override;
-  void ChooseEntry(int entry) override;
-  void ClickColumn(int column) override;
-  void ToggleRow(int row) override;
+  void ChooseEntry(int entry) override { m_model.ChooseEntry(entry); }
+  void ClickColumn(int column) override { m_model.ClickColumn(column); }
+  void ToggleRow(int row) override { m_model.DoubleClick(row); }
   void CheckAll(bool checked) override;
 
   void SetScanWake(std::function<void()> wake) override;
   bool CollectScan() override;
-  bool IsScanning() const override { return m_run != nullptr; }
-  uint64_t FilesFound() const override;
-  void CancelScan() override;
+  bool IsScanning() const override { return m_model.IsScanning(); }
+  void CancelScan() override { m_model.CancelScan(); }
 
   int ColumnCount() const override { return FILE_COLUMN_COUNT; }
-  DialogColumn Column(int column) const override;
-  int RowCount() const override { return m_catalogue.RowCount(); }
-  std::string_view Cell(int row, int column) const override;
-  int CheckedCount() const override { return m_catalogue.CheckedCount(); }
-  int SortColumn() const override { return m_sortColumn; }
-  bool SortAscending() const override;
-  std::string RowsTsv(const std::vector<int>& rows) const override;
-  std::string RowPath(int row) const override;
+  WindowColumn Column(int column) const override;
+  int RowCount() const override { return m_model.RowCount(); }
+  std::string_view Cell(int row, int column) const override {
+    return m_model.CellText(row, column);
+  }
+  int SortColumn() const override { return m_model.SortColumn(); }
+  bool SortAscending() const override { return m_model.SortAscending(); }
+  std::string RowsTsv(const std::vector<int>& rows) const override {
+    return m_model.ListingText(rows);
+  }
+  std::string RowPath(int row) const override { return m_model.RowPath(row); }
+  void SetHighlight(const std::vector<int>& rows, int current) override;
+  std::vector<int> HighlightedRows() const override {
+    return m_model.HighlightedRows();
+  }
+  int CurrentRow() const override { return m_model.CurrentRow(); }
 
-  std::string EmptyNote() const override { return m_emptyNote; }
-  std::vector<std::string> Unreadable() const override;
-  std::string IncludeFolder() const override { return m_includeDir; }
-  int ExitStatus() const override { return m_exitStatus; }
+  std::string Title() const override { return m_model.Title(); }
+  std::string CountText() const override { return m_model.CountText(); }
+  std::string EmptyNote() const override { return m_model.EmptyNote(); }
+  std::string UnreadableText() const override {
+    return m_model.UnreadableText();
+  }
+  int ExitStatus() const override { return m_model.ExitStatus(); }
   void Close() override;
 
  private:
-  // One scan on the worker: its control, and the rows it leaves.
-  struct ScanRun {
-    ListingControl control;
-    Catalogue catalogue;
-    std::atomic<bool> ended{false};
-  };
+  // Runs on the worker thread: queues `task` for CollectScan and wakes the
+  // window.
+  void Post(std::function<void()> task);
 
-  void StartScan();
-  void ShowEndOfScan();
-
-  std::string m_includeDir;
   std::string m_programFolder;
-  int m_category = START_CATEGORY;
-  EntryChoice m_entries;
-  int m_entry = 0;
-  std::vector<ReadProblem> m_entryProblems;
-
-  Catalogue m_catalogue;
-  CatalogueQuery m_query;  // of the scan whose rows are shown
-  int m_sortColumn = -1;
-  std::string m_emptyNote;
-  int m_exitStatus = 0;
-
-  std::shared_ptr<ScanRun> m_run;  // null when no scan runs
-  std::thread m_worker;
-  std::mutex m_wakeMutex;
+  std::mutex m_mutex;  // guards the two below
+  std::vector<std::function<void()>> m_tasks;
   std::function<void()> m_wake;
+  // Last, so that it goes first: its worker is joined before the queue goes.
+  DialogModel m_model;
 };

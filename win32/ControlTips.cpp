@@ -12,7 +12,6 @@ namespace {
 constexpr wchar_t kCountTip[] =
     L"Checked rows. Double click a row, or press Space on it, to check or "
     L"uncheck it";
-constexpr size_t kNamedUnreadable = 10;
 constexpr int kTipWidth = 480;  // pixels; longer tips wrap
 
 struct ControlTip {
@@ -57,16 +56,8 @@ HWND CreateControlTips(HWND dialog) {
   return tips;
 }
 
-std::wstring CountTip(const std::vector<std::string>& unreadable) {
-  std::wstring tip = kCountTip;
-  if (unreadable.empty()) return tip;
-  tip += L"\n\n" + std::to_wstring(unreadable.size()) +
-         L" folder(s) or file(s) could not be read:";
-  for (size_t i = 0; i < unreadable.size() && i < kNamedUnreadable; ++i) {
-    tip += L"\n" + WideFromUtf8(unreadable[i]);
-  }
-  if (unreadable.size() > kNamedUnreadable) tip += L"\n...";
-  return tip;
+std::wstring CountTip(const std::string& unreadable) {
+  return kCountTip + WideFromUtf8(unreadable);
 }
 
 void SetControlTip(HWND tips, HWND control, const std::wstring& text) {

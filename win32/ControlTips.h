@@ -5,13 +5,12 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 // Creates the dialog's tooltip control and gives the buttons, the count and
 // the selectors their tips. Returns the tooltip control (null on failure).
 HWND CreateControlTips(HWND dialog);
-// The count's tip: what the count is, then up to ten of `unreadable`
-// ("path: reason", UTF-8) and "..." when there are more.
-std::wstring CountTip(const std::vector<std::string>& unreadable);
+// The count's tip: what the count is, then `unreadable`, the model's lines
+// about items that could not be read (UTF-8; "" for none).
+std::wstring CountTip(const std::string& unreadable);
 // Replaces the tip of `control` in `tips`.
 void SetControlTip(HWND tips, HWND control, const std::wstring& text);

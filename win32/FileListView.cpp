@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "win32/DialogModel.h"
+#include "win32/WindowModel.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -63,10 +63,10 @@ LRESULT CALLBACK NoteSubclass(HWND list, UINT message, WPARAM wParam,
 
 }  // namespace
 
-void SetUpFileList(HWND list, const DialogModel& model) {
+void SetUpFileList(HWND list, const WindowModel& model) {
   ListView_SetExtendedListViewStyle(list, kListExStyle);
   for (int index = 0; index < model.ColumnCount(); ++index) {
-    const DialogColumn column = model.Column(index);
+    const WindowColumn column = model.Column(index);
     std::wstring title = WideFromLibrary(column.title);
     LVCOLUMNW info{};
     info.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
@@ -81,7 +81,7 @@ void SetUpFileList(HWND list, const DialogModel& model) {
   SetWindowSubclass(list, &NoteSubclass, kNoteSubclass, 0);
 }
 
-void ShowFileRows(HWND list, const DialogModel& model) {
+void ShowFileRows(HWND list, const WindowModel& model) {
   // A new row count also drops the highlight and the focus of rows that
   // no longer exist.
   ListView_SetItemCountEx(list, model.RowCount(), 0);
@@ -96,7 +96,7 @@ void SetEmptyNote(HWND list, const std::wstring& note) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-void FillCellText(NMLVDISPINFOW& info, const DialogModel& model) {
+void FillCellText(NMLVDISPINFOW& info, const WindowModel& model) {
   LVITEMW& item = info.item;
   if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
   const std::wstring text =
@@ -133,6 +133,17 @@ std::vector<int> SelectedRows(HWND list) {
 
 void SelectAllRows(HWND list) {
   ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void ShowHighlight(HWND list, const std::vector<int>& rows, int current) {
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  for (int row : rows) {
+    ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+  }
+  if (current >= 0) {
+    ListView_SetItemState(list, current, LVIS_FOCUSED, LVIS_FOCUSED);
+    ListView_EnsureVisible(list, current, FALSE);
+  }
 }
 
 int RowForMenu(HWND list, POINT at) {

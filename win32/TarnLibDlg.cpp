@@ -10,7 +10,7 @@
 
 #include "win32/Clipboard.h"
 #include "win32/ControlTips.h"
-#include "win32/DialogModel.h"
+#include "win32/WindowModel.h"
 #include "win32/FileListView.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
@@ -20,19 +20,6 @@ namespace {
 
 constexpr UINT_PTR kProgressTimer = 1;
 constexpr UINT kProgressMs = 250;
-
-// "12,345": thousands grouped with commas, as the progress shows them.
-std::wstring GroupedNumber(uint64_t number) {
-  std::wstring digits = std::to_wstring(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<size_t>(at), 1, L',');
-  }
-  return digits;
-}
-
-std::wstring ProgressText(uint64_t files) {
-  return L"Scanning... " + GroupedNumber(files) + (files == 1 ? L" file" : L" files");
-}
 
 void SetText(HWND window, const std::wstring& text) {
   SetWindowTextW(window, text.c_str());
@@ -225,8 +212,7 @@ LRESULT CTarnLibDlg::OnListNotify(NMHDR& header) {
       FillCellText(reinterpret_cast<NMLVDISPINFOW&>(header), m_model);
       return 0;
     case LVN_COLUMNCLICK:
-      m_model.ClickColumn(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
-      ShowRows();
+      OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
       return 0;
     case NM_DBLCLK:
       m_model.ToggleRow(reinterpret_cast<NMITEMACTIVATE&>(header).iItem);
@@ -266,6 +252,16 @@ void CTarnLibDlg::OnListKey(WORD key) {
   } else if (key == 'A' && control) {
     SelectAllRows(m_lcFiles);
   }
+}
+
+// The highlighted rows and the current row follow their rows through the
+// sort: the model keeps them while it reorders.
+void CTarnLibDlg::OnColumnClick(int column) {
+  m_model.SetHighlight(SelectedRows(m_lcFiles),
+                       ListView_GetNextItem(m_lcFiles, -1, LVNI_FOCUSED));
+  m_model.ClickColumn(column);
+  ShowRows();
+  ShowHighlight(m_lcFiles, m_model.HighlightedRows(), m_model.CurrentRow());
 }
 
 void CTarnLibDlg::CopySelectedRows() {
@@ -337,53 +333,49 @@ bool CTarnLibDlg::OnSetCursor() {
 void CTarnLibDlg::BeginScan() {
   ShowRows();
   SetTimer(m_hWnd, kProgressTimer, kProgressMs, nullptr);
-  OnScanProgress();
-  POINT cursor;
-  GetCursorPos(&cursor);
-  SetCursorPos(cursor.x, cursor.y);  // lets the busy pointer show at once
+  RefreshCursor();
 }
 
 void CTarnLibDlg::OnScanEnded() {
   if (!m_model.CollectScan()) return;
-  KillTimer(m_hWnd, kProgressTimer);
+  if (!m_model.IsScanning()) KillTimer(m_hWnd, kProgressTimer);
   ShowRows();
-  POINT cursor;
-  GetCursorPos(&cursor);
-  SetCursorPos(cursor.x, cursor.y);
+  RefreshCursor();
+}
+
+// The pointer over the window changes at once when a scan starts or ends,
+// not only at the next mouse move.
+void CTarnLibDlg::RefreshCursor() {
+  POINT at;
+  if (!GetCursorPos(&at)) return;
+  HWND under = WindowFromPoint(at);
+  if (under != m_hWnd && !IsChild(m_hWnd, under)) return;
+  SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
 // The progress shows in the title, in the empty list and in the count.
 void CTarnLibDlg::OnScanProgress() {
-  if (!m_model.IsScanning()) return;
-  const std::wstring text = ProgressText(m_model.FilesFound());
-  SetText(m_hWnd, std::wstring(kTitle) + L" - " + text);
-  SetEmptyNote(m_lcFiles, text);
-  SetText(Item(IDC_COUNT), GroupedNumber(m_model.FilesFound()));
+  if (m_model.IsScanning()) ShowTexts();
 }
 
 void CTarnLibDlg::ShowRows() {
   ShowFileRows(m_lcFiles, m_model);
-  UpdateCheckedCount();
-  if (m_model.IsScanning()) return;
-  SetEmptyNote(m_lcFiles, WideFromUtf8(m_model.EmptyNote()));
-  ShowTitleAndTips();
+  ShowTexts();
 }
 
 void CTarnLibDlg::UpdateCheckedCount() {
-  if (m_model.IsScanning()) return;  // the count shows the progress
-  SetText(Item(IDC_COUNT), std::to_wstring(m_model.CheckedCount()));
+  SetText(Item(IDC_COUNT), WideFromUtf8(m_model.CountText()));
 }
 
-// Folders and files that could not be read keep their rows; the title
-// counts them and the count's tip names the first few.
-void CTarnLibDlg::ShowTitleAndTips() {
-  const std::vector<std::string> unreadable = m_model.Unreadable();
-  std::wstring title = kTitle;
-  if (!unreadable.empty()) {
-    title += L" - " + std::to_wstring(unreadable.size()) + L" unreadable";
-  }
-  SetText(m_hWnd, title);
-  SetControlTip(m_hTips, Item(IDC_COUNT), CountTip(unreadable));
+// The title, the count, the empty list's note and the count's tip, which
+// names folders and files that could not be read (they keep their rows).
+void CTarnLibDlg::ShowTexts() {
+  SetText(m_hWnd, WideFromUtf8(m_model.Title()));
+  UpdateCheckedCount();
+  SetEmptyNote(m_lcFiles, WideFromUtf8(m_model.EmptyNote()));
+  SetControlTip(m_hTips, Item(IDC_COUNT),
+                CountTip(m_model.UnreadableText()));
 }
 
 void CTarnLibDlg::FocusList() {

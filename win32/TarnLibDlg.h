@@ -9,12 +9,12 @@
 
 #include <string>
 
-class DialogModel;
+class WindowModel;
 
 class CTarnLibDlg {
  public:
   // The dialog over `model`, which must outlive it.
-  explicit CTarnLibDlg(DialogModel& model) : m_model(model) {}
+  explicit CTarnLibDlg(WindowModel& model) : m_model(model) {}
   CTarnLibDlg(const CTarnLibDlg&) = delete;
   CTarnLibDlg& operator=(const CTarnLibDlg&) = delete;
 
@@ -42,6 +42,7 @@ class CTarnLibDlg {
   void OnCommand(int id, int code);
   LRESULT OnListNotify(NMHDR& header);
   void OnListKey(WORD key);
+  void OnColumnClick(int column);
   void OnContextMenu(HWND source, POINT at);
   void OnSelChangeCategory();
   void OnSelChangeEntry();
@@ -52,14 +53,15 @@ class CTarnLibDlg {
   void BeginScan();
   void OnScanEnded();
   void OnScanProgress();
+  void RefreshCursor();
   void ShowRows();
   void UpdateCheckedCount();
-  void ShowTitleAndTips();
+  void ShowTexts();
   void FocusList();
   void CopySelectedRows();
   HWND Item(int id) const { return GetDlgItem(m_hWnd, id); }
 
-  DialogModel& m_model;
+  WindowModel& m_model;
   HWND m_hWnd = nullptr;
   HWND m_lcFiles = nullptr;
   HWND m_hTips = nullptr;

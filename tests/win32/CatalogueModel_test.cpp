@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "catalogue/ListingWriter.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<int> AllRows(const DialogModel& model) {
+std::vector<int> AllRows(const WindowModel& model) {
   std::vector<int> rows(static_cast<size_t>(model.RowCount()));
   for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
   return rows;
@@ -63,6 +64,8 @@ class ModelTest : public testing::Test {
     return TsvOfRows(listed.Rows(), rows);
   }
 
+  int Checked() const { return std::stoi(model->CountText()); }
+
   std::unique_ptr<CatalogueModel> model;
   std::mutex mutex;
   std::condition_variable woken;
@@ -82,7 +85,7 @@ TEST_F(ModelTest, EveryCategoryListsTheListingsRowsWithRealPaths) {
     }
     ASSERT_GT(model->RowCount(), 0);
     EXPECT_EQ(model->RowsTsv(AllRows(*model)), ListingTsv());
-    EXPECT_EQ(model->CheckedCount(), model->RowCount());
+    EXPECT_EQ(Checked(), model->RowCount());
     EXPECT_EQ(model->SortColumn(), 0);
     EXPECT_TRUE(model->SortAscending());
     EXPECT_EQ(model->EmptyNote(), "");
@@ -119,43 +122,45 @@ TEST_F(ModelTest, EventsLeaveFlagsCountAndSortState) {
   const int rows = model->RowCount();
   struct Step {
     const char* label;
-    std::function<void(DialogModel&)> event;
+    std::function<void(WindowModel&)> event;
     int checked;
     int sortColumn;
     bool ascending;
   };
   const Step steps[] = {
-      {"first Entry click after a scan", [](DialogModel& m) { m.ClickColumn(0); }, rows, 0, false},
-      {"File", [](DialogModel& m) { m.ClickColumn(1); }, rows, 1, true},
-      {"File again", [](DialogModel& m) { m.ClickColumn(1); }, rows, 1, false},
-      {"Size", [](DialogModel& m) { m.ClickColumn(5); }, rows, 5, true},
-      {"File after Size", [](DialogModel& m) { m.ClickColumn(1); }, rows, 1, true},
-      {"column outside", [](DialogModel& m) { m.ClickColumn(6); }, rows, 1, true},
-      {"toggle row 0", [](DialogModel& m) { m.ToggleRow(0); }, rows - 1, 1, true},
-      {"toggle row 0 again", [](DialogModel& m) { m.ToggleRow(0); }, rows, 1, true},
-      {"toggle outside", [rows](DialogModel& m) { m.ToggleRow(-1); m.ToggleRow(rows); }, rows, 1, true},
-      {"DeSelect All", [](DialogModel& m) { m.CheckAll(false); }, 0, 1, true},
-      {"Select All", [](DialogModel& m) { m.CheckAll(true); }, rows, 1, true},
+      {"first Entry click after a scan", [](WindowModel& m) { m.ClickColumn(0); }, rows, 0, false},
+      {"File", [](WindowModel& m) { m.ClickColumn(1); }, rows, 1, true},
+      {"File again", [](WindowModel& m) { m.ClickColumn(1); }, rows, 1, false},
+      {"Size", [](WindowModel& m) { m.ClickColumn(5); }, rows, 5, true},
+      {"File after Size", [](WindowModel& m) { m.ClickColumn(1); }, rows, 1, true},
+      {"column outside", [](WindowModel& m) { m.ClickColumn(6); }, rows, 1, true},
+      {"toggle row 0", [](WindowModel& m) { m.ToggleRow(0); }, rows - 1, 1, true},
+      {"toggle row 0 again", [](WindowModel& m) { m.ToggleRow(0); }, rows, 1, true},
+      {"toggle outside", [rows](WindowModel& m) { m.ToggleRow(-1); m.ToggleRow(rows); }, rows, 1, true},
+      {"DeSelect All", [](WindowModel& m) { m.CheckAll(false); }, 0, 1, true},
+      {"Select All", [](WindowModel& m) { m.CheckAll(true); }, rows, 1, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.label);
     step.event(*model);
-    EXPECT_EQ(model->CheckedCount(), step.checked);
+    EXPECT_EQ(Checked(), step.checked);
     EXPECT_EQ(model->SortColumn(), step.sortColumn);
     EXPECT_EQ(model->SortAscending(), step.ascending);
   }
 }
 
-TEST_F(ModelTest, ListEmptiesWhileScanningAndACancelledScanNeverWakes) {
+TEST_F(ModelTest, ListEmptiesWhileScanningAndACancelledScanNeverShows) {
   Open(TARN_SAMPLE_DIR, 0);
   model->StartFirstScan();
+  EXPECT_TRUE(model->IsScanning());
   EXPECT_EQ(model->RowCount(), 0);
   EXPECT_EQ(model->SortColumn(), -1);
   model->CancelScan();
   EXPECT_FALSE(model->IsScanning());
-  EXPECT_FALSE(model->CollectScan());
-  std::lock_guard lock(mutex);
-  EXPECT_EQ(wakes, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  model->CollectScan();
+  EXPECT_EQ(model->RowCount(), 0);
+  EXPECT_FALSE(model->IsScanning());
 }
 
 TEST_F(ModelTest, EmptyListSaysWhyAndAFaultyFolderEndsWithStatus2) {

@@ -10,11 +10,11 @@
 #include <mutex>
 #include <thread>
 
-#include "win32/DialogModel.h"
+#include "win32/WindowModel.h"
 
 using StubRow = std::vector<std::string>;  // Entry, File, Version, Writed, =, Size
 
-class StubModel : public DialogModel {
+class StubModel : public WindowModel {
  public:
   StubModel() = default;
   ~StubModel() override { CancelScan(); }
@@ -22,7 +22,7 @@ class StubModel : public DialogModel {
   /// @name What the test sets and reads
   /// @{
   std::vector<StubRow> nextRows;         // rows of every scan from now on
-  std::vector<std::string> unreadable;   // problems of every scan
+  std::string unreadable;                // summary after every scan
   std::string emptyNote = "No files in this category";
   bool holdScans = false;                // scans wait for OpenGate
   std::vector<std::string> events;       // forwarded events, in order
@@ -80,7 +80,6 @@ class StubModel : public DialogModel {
     return true;
   }
   bool IsScanning() const override { return m_scanning; }
-  uint64_t FilesFound() const override { return m_found; }
   void CancelScan() override {
     if (!m_worker.joinable()) return;
     m_cancel = true;
@@ -91,8 +90,8 @@ class StubModel : public DialogModel {
   }
 
   int ColumnCount() const override { return 6; }
-  DialogColumn Column(int column) const override {
-    static constexpr DialogColumn kColumns[] = {
+  WindowColumn Column(int column) const override {
+    static constexpr WindowColumn kColumns[] = {
         {"Entry", false, 300}, {"File", false, 260}, {"Version", false, 90},
         {"Writed", false, 90}, {"=", false, 30},     {"Size", true, 80}};
     return kColumns[column];
@@ -104,7 +103,7 @@ class StubModel : public DialogModel {
       return {};
     return m_rows[row][column];
   }
-  int CheckedCount() const override {
+  int CheckedCount() const {
     return static_cast<int>(std::count(m_checked.begin(), m_checked.end(), true));
   }
   int SortColumn() const override { return m_sortColumn; }
@@ -122,11 +121,26 @@ class StubModel : public DialogModel {
     if (row < 0 || row >= RowCount()) return {};
     return "C:\\lib\\" + std::string(Cell(row, 0)) + "\\" + std::string(Cell(row, 1));
   }
-  std::string EmptyNote() const override {
-    return m_rows.empty() && !m_scanning ? emptyNote : std::string();
+  void SetHighlight(const std::vector<int>& rows, int current) override {
+    m_highlight = rows;
+    m_current = current;
   }
-  std::vector<std::string> Unreadable() const override { return unreadable; }
-  std::string IncludeFolder() const override { return "C:\\lib"; }
+  std::vector<int> HighlightedRows() const override { return m_highlight; }
+  int CurrentRow() const override { return m_current; }
+
+  std::string Title() const override {
+    std::string title = "Tarn Library (01.09.2020)";
+    if (m_scanning) return title + " - Scanning... " + std::to_string(m_found) + " files";
+    return unreadable.empty() ? title : title + " - 2 unreadable";
+  }
+  std::string CountText() const override {
+    return std::to_string(m_scanning ? static_cast<int>(m_found) : CheckedCount());
+  }
+  std::string EmptyNote() const override {
+    if (m_scanning) return "Scanning...";
+    return m_rows.empty() ? emptyNote : std::string();
+  }
+  std::string UnreadableText() const override { return unreadable; }
   int ExitStatus() const override { return m_rows.empty() ? 2 : 0; }
   void Close() override {
     CancelScan();
@@ -139,6 +153,8 @@ class StubModel : public DialogModel {
     CancelScan();
     m_rows.clear();
     m_checked.clear();
+    m_highlight.clear();
+    m_current = -1;
     m_sortColumn = -1;
     m_scanning = true;
     m_cancel = false;
@@ -168,10 +184,14 @@ class StubModel : public DialogModel {
     });
     std::vector<StubRow> rows;
     std::vector<bool> checked;
+    std::vector<int> newPosition(order.size());
     for (size_t i : order) {
+      newPosition[i] = static_cast<int>(rows.size());
       rows.push_back(m_rows[i]);
       checked.push_back(m_checked[i]);
     }
+    for (int& row : m_highlight) row = newPosition[static_cast<size_t>(row)];
+    if (m_current >= 0) m_current = newPosition[static_cast<size_t>(m_current)];
     m_rows = std::move(rows);
     m_checked = std::move(checked);
   }
@@ -183,6 +203,8 @@ class StubModel : public DialogModel {
   std::vector<bool> m_checked;
   int m_sortColumn = -1;
   bool m_ascending = true;
+  std::vector<int> m_highlight;
+  int m_current = -1;
   std::function<void()> m_wake;
   std::thread m_worker;
   std::mutex m_mutex;

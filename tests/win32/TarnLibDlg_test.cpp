@@ -116,6 +116,11 @@ class DialogTest : public testing::Test {
     }
     return L"";
   }
+  void ShowHighlightOf(const std::vector<int>& rows, int current) {
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (int row : rows) ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+    ListView_SetItemState(list, current, LVIS_FOCUSED, LVIS_FOCUSED);
+  }
   std::wstring Clipboard() {
     std::wstring text;
     if (!OpenClipboard(window)) return L"<closed>";
@@ -240,9 +245,21 @@ TEST_F(DialogTest, KeysCopySelectAndMove) {
   EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 0);
 }
 
+TEST_F(DialogTest, HighlightAndCurrentRowFollowTheirRowsThroughASort) {
+  // Rows by Entry: z.cpp, b.h, a.h; highlight a.h (current) and z.cpp.
+  ShowHighlightOf({2, 0}, 2);
+  Notify(LVN_COLUMNCLICK, -1, 1);  // File: a.h, b.h, z.cpp
+  EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"a.h", L"b.h", L"z.cpp"}));
+  std::vector<std::wstring> highlighted;
+  for (int row = -1; (row = ListView_GetNextItem(list, row, LVNI_SELECTED)) >= 0;)
+    highlighted.push_back(Cell(row, 1));
+  EXPECT_EQ(highlighted, (std::vector<std::wstring>{L"a.h", L"z.cpp"}));
+  EXPECT_EQ(Cell(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 1), L"a.h");
+}
+
 TEST_F(DialogTest, EmptyListNoteAndUnreadableCountInTitle) {
   model.nextRows = {};
-  model.unreadable = {"C:\\lib\\crt\\x.h: Access is denied", "C:\\lib\\api: Access is denied"};
+  model.unreadable = "\n\n2 folder(s) or file(s) could not be read:\nC:\\lib\\api";
   Choose(IDC_CATEGORY, 5);
   WaitForScan();
   EXPECT_EQ(ListView_GetItemCount(list), 0);
