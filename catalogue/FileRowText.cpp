@@ -3,9 +3,9 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <ctime>
 
 #include "platform/FolderEnum.h"
+#include "platform/LocalTime.h"
 
 namespace {
 // The years a four-digit date shows; file times start in 1601.
@@ -15,9 +15,10 @@ constexpr int kLastYear = 9999;
 
 std::string FormatWriteDate(uint64_t fileTime) {
   if (fileTime > static_cast<uint64_t>(INT64_MAX)) return std::string();
-  const time_t seconds = static_cast<time_t>(UnixTimeFromFileTime(fileTime));
-  struct tm local;
-  if (!localtime_r(&seconds, &local)) return std::string();
+  std::tm local{};
+  if (!LocalCalendar(UnixTimeFromFileTime(fileTime), local)) {
+    return std::string();
+  }
   const int year = local.tm_year + 1900;
   if (year < kFirstYear || year > kLastYear) return std::string();
   char text[32];

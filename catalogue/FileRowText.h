@@ -8,7 +8,8 @@
 // using the time-zone rules in force on that date. Empty when the date
 // cannot be shown in that form: the file time lies outside the range of
 // file times (FILE_TIME_INVALID included), the local date falls before the
-// year 1601 or after 9999, or the C library cannot convert the moment.
+// year 1601 or after 9999, or the system cannot convert the moment. The
+// local time zone is the platform layer's (TZ on both systems).
 std::string FormatWriteDate(uint64_t fileTime);
 
 // The whole size in decimal ("3000000000" for 3,000,000,000 bytes).

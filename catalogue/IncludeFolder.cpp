@@ -1,16 +1,12 @@
 // Checking the include folder argument; finding the sample library.
 #include "catalogue/IncludeFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
-#include "catalogue/ModuleFolder.h"
+#include "platform/FolderProbe.h"
+#include "platform/SystemInfo.h"
 
 namespace {
 
@@ -20,9 +16,9 @@ FolderCheck Fault(FolderFault fault, int error, const std::string& path,
                      "include directory '" + path + "' " + reason};
 }
 
-bool IsFolder(const std::string& path) {
-  struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+FolderCheck Unreadable(int error, const std::string& path) {
+  return Fault(FolderFault::UNREADABLE, error, path,
+               std::string("cannot be read: ") + std::strerror(error));
 }
 
 }  // namespace
@@ -32,30 +28,15 @@ FolderCheck CheckIncludeFolder(const std::string& path) {
     return FolderCheck{FolderFault::EMPTY, 0,
                        "the include directory argument is empty"};
   }
-  struct stat status;
-  if (::stat(path.c_str(), &status) != 0) {
-    const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) {
-      return Fault(FolderFault::MISSING, error, path, "does not exist");
-    }
-    return Fault(FolderFault::UNREADABLE, error, path,
-                 std::string("cannot be read: ") + std::strerror(error));
+  const FolderProbe probe = ProbeFolder(path);
+  if (probe.lookError == ENOENT || probe.lookError == ENOTDIR) {
+    return Fault(FolderFault::MISSING, probe.lookError, path, "does not exist");
   }
-  if (!S_ISDIR(status.st_mode)) {
+  if (probe.lookError != 0) return Unreadable(probe.lookError, path);
+  if (!probe.isFolder) {
     return Fault(FolderFault::NOT_FOLDER, ENOTDIR, path, "is not a folder");
   }
-  // Listing needs read access, reaching the files below needs search access.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  int error = fd < 0 ? errno : 0;
-  if (fd >= 0) ::close(fd);
-  if (error == 0 &&
-      ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0) {
-    error = errno;
-  }
-  if (error != 0) {
-    return Fault(FolderFault::UNREADABLE, error, path,
-                 std::string("cannot be read: ") + std::strerror(error));
-  }
+  if (probe.accessError != 0) return Unreadable(probe.accessError, path);
   return FolderCheck{};
 }
 
@@ -72,11 +53,7 @@ std::string FindSampleLibrary(const std::string& programPath) {
   places.push_back(TARN_SOURCE_SAMPLE);
 #endif
   for (const std::string& place : places) {
-    if (!IsFolder(place)) continue;
-    std::string clean =
-        std::filesystem::path(place).lexically_normal().string();
-    while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
-    return clean;
+    if (IsFolderPath(place)) return NormalFolderPath(place);
   }
   return std::string();
 }

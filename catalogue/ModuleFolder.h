@@ -1,28 +1,38 @@
-// The program's own folder, and the clean-up of "arj32.exe" in it that runs
-// when the window closes.
+// The clean-up of "arj32.exe" beside the program, which runs when the window
+// closes. The program's folder is taken when the window starts and held, so
+// that only the file beside the running program can ever be deleted: a
+// folder renamed meanwhile is still found, and a new folder made under its
+// old name is never touched.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-// The running program's file, as the bytes /proc/self/exe names (no
-// separator mapping, no length limit); empty when it cannot be read.
-std::string RunningProgramPath();
+#include "platform/HeldFolder.h"
+#include "platform/SystemInfo.h"  // RunningProgramPath, ProgramFolder
 
-// The folder of the program file at `programPath`: its bytes up to the last
-// "/" (only "/" separates: a "\" is part of a name), "/" for a program in the
-// root folder; empty when the path holds no "/".
-std::string ProgramFolder(std::string_view programPath);
+// The archiver copy's file name.
+inline constexpr const char ARCHIVER_COPY_NAME[] = "arj32.exe";
 
-// Deletes `folder`/arj32.exe when it is a regular file (a link or a folder of
-// that name stays); true when a file was deleted. An empty folder names no
-// folder and deletes nothing.
+// The running program's folder, taken at construction; Run deletes the
+// archiver copy from that very folder.
+class ArchiverCleanup {
+ public:
+  // Takes the running program's folder.
+  ArchiverCleanup();
+  // Takes `folder` (system form, as the bytes it is); an empty text takes
+  // no folder.
+  explicit ArchiverCleanup(const std::string& folder);
+
+  // Deletes arj32.exe from the folder taken when it is a regular file (a
+  // link or a folder of that name stays); true when a file was deleted.
+  bool Run();
+
+ private:
+  HeldFolder m_folder;
+};
+
+// Deletes `folder`/arj32.exe at once when it is a regular file (a link or a
+// folder of that name stays); true when a file was deleted. An empty folder
+// names no folder and deletes nothing. The folder is found by its name now:
+// for the close-time clean-up use ArchiverCleanup, taken at start-up.
 bool DeleteArchiverCopy(const std::string& folder);
-
-// Size of the folder buffer of the older path-cutting form below.
-inline constexpr int MODULE_PATH_SIZE = 260;
-
-// The older form, kept for its callers: copies at most MODULE_PATH_SIZE - 1
-// characters of `programPath` into `folder` and ends it at its last "\";
-// empty when the path holds no "\" or is null.
-void CutToModuleFolder(const char* programPath, char* folder);

@@ -1,8 +1,9 @@
 // Code page 1251, the library's 8-bit text, and its conversions.
 //
-// Runtime conversions go through ICU's "windows-1251" converter. A character
-// that code page 1251 lacks becomes "?"; every byte converts to a character
-// (ICU maps the unassigned 0x98 to U+0098). Cyrillic texts in our own sources
+// Runtime conversions go through ICU's "windows-1251" converter on Linux and
+// through MultiByteToWideChar and WideCharToMultiByte with code page 1251 on
+// Windows. A character that code page 1251 lacks becomes "?"; every byte
+// converts to a character (the unassigned 0x98 becomes U+0098 on both). Cyrillic texts in our own sources
 // are written readably in UTF-8 and turned into code page 1251 at compile time
 // with the _cp1251 literal below.
 #pragma once

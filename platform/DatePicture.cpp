@@ -2,7 +2,6 @@
 #include "platform/DatePicture.h"
 
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -98,21 +97,6 @@ bool IsValidDate(const SystemTime& time) {
 bool IsValidTime(const SystemTime& time) {
   return time.wHour <= 23 && time.wMinute <= 59 && time.wSecond <= 59 &&
          time.wMilliseconds <= 999;
-}
-
-SystemTime LocalNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  SystemTime time{};
-  time.wYear = static_cast<uint16_t>(local.tm_year + 1900);
-  time.wMonth = static_cast<uint16_t>(local.tm_mon + 1);
-  time.wDayOfWeek = static_cast<uint16_t>(local.tm_wday);
-  time.wDay = static_cast<uint16_t>(local.tm_mday);
-  time.wHour = static_cast<uint16_t>(local.tm_hour);
-  time.wMinute = static_cast<uint16_t>(local.tm_min);
-  time.wSecond = static_cast<uint16_t>(local.tm_sec);
-  return time;
 }
 
 std::string FormatDatePicture(const char* picture, const SystemTime& date,

@@ -30,8 +30,6 @@ struct PictureSymbols {
 bool IsValidDate(const SystemTime& time);
 // True for hours 0-23, minutes and seconds 0-59 and milliseconds 0-999.
 bool IsValidTime(const SystemTime& time);
-// The current local date and time.
-SystemTime LocalNow();
 
 // `picture` with the date fields of `date` filled in. The weekday comes from
 // the date itself, never from wDayOfWeek. Full month names take the form used

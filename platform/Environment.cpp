@@ -1,7 +1,6 @@
-// Our own %NAME% environment expansion, read through getenv on every call.
+// Our own %NAME% environment expansion, reading each variable when it is met.
 #include "platform/Environment.h"
 
-#include <cstdlib>
 #include <cstring>
 
 std::string ExpandEnvironmentText(const char* text, bool* notFound) {
@@ -15,10 +14,10 @@ std::string ExpandEnvironmentText(const char* text, bool* notFound) {
       cursor = open;
       break;
     }
-    std::string name(open + 1, close);
-    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    const std::optional<std::string> value =
+        EnvironmentValue(std::string(open + 1, close));
     if (value) {
-      result += value;
+      result += *value;
       cursor = close + 1;
     } else {
       // The closing % may open the next reference, so it is not consumed.

@@ -6,6 +6,11 @@
 // listed as that file; links to folders, dangling links, FIFOs, sockets and
 // devices are left out, so a walk can never loop or block. Names that contain
 // "\" cannot be expressed as library paths and are left out too.
+//
+// On Windows the records come from FindFirstFileExW (basic information, large
+// fetches): a link or junction to a folder is left out, a link to a file is
+// listed with its target's size and time, and names are UTF-8. The order is
+// the same as on Linux, whatever order the file system keeps.
 #pragma once
 
 #include <cstdint>

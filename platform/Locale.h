@@ -1,8 +1,13 @@
-// Locale services for the library's locale identifiers (LCIDs such as 0x0419),
-// answered by ICU: language, weekday and month names, the locale's date and
-// time pictures, and dates and times formatted by a picture. Identifier 0 is
-// the user's default locale (LANG and LC_ALL, as ICU reads them). Results are
-// code page 1251; characters it lacks become "?".
+// Locale services for the library's locale identifiers (LCIDs such as 0x0419):
+// language, weekday and month names, the locale's date and time pictures,
+// and dates and times formatted by a picture. On Linux ICU answers, and
+// identifier 0 is the user's default locale (LANG and LC_ALL, as ICU reads
+// them); on Windows the system's national-language functions answer
+// (GetLocaleInfoEx, GetDateFormatEx, GetTimeFormatEx), and 0 is the user's
+// default locale there. The texts are each system's own locale data, so they
+// may differ between the two (Windows' Russian time picture is "H:mm:ss",
+// ICU's "HH:mm:ss"). Results are code page 1251; characters it lacks
+// become "?".
 #pragma once
 
 #include <cstdint>
@@ -26,8 +31,9 @@ constexpr uint32_t LOCALE_SMONTHNAME1 = 0x0038;
 constexpr uint32_t LOCALE_SABBREVMONTHNAME1 = 0x0044;
 /// @}
 
-// The ICU name of a locale identifier ("ru_RU" for 0x0419, the default
-// locale's name for 0); empty when ICU knows no locale for it.
+// The name of a locale identifier in ICU's form ("ru_RU" for 0x0419, the
+// default locale's name for 0) on both systems; empty when the system knows
+// no locale for it.
 std::string LocaleNameForId(uint32_t lcid);
 
 // The text of one locale-information code above; nothing for an unknown

@@ -1,12 +1,10 @@
 // Floating fields of the formatted scanner.
 #include "scanf/FloatField.h"
 
-#include <locale.h>
-
 #include <cmath>
-#include <cstdlib>
 
 #include "charset/CharClass.h"
+#include "platform/CNumber.h"
 
 double RoundToPlaces(double value, int places) {
   // The scaled value is kept in double precision: an intermediate integer of
@@ -20,10 +18,8 @@ double RoundToPlaces(double value, int places) {
 }
 
 double ConvertFloatText(const char* text) {
-  // strtod reads the decimal point of the current locale; the field text
-  // always uses '.', so it is converted in the C locale.
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtod_l(text, nullptr, cLocale);
+  // The field text always uses '.', whatever the process locale says.
+  return ParseDoubleC(text);
 }
 
 namespace {

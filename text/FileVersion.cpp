@@ -19,6 +19,12 @@ bool IsSpace(char ch) {
   return PassesClassMask(static_cast<unsigned char>(ch), CLASS_SPACE);
 }
 
+// The first occurrence of `key` in `size` bytes at `data`; null when none.
+const char* FindKey(const char* data, size_t size, const std::string& key) {
+  const size_t at = std::string_view(data, size).find(key);
+  return at == std::string_view::npos ? nullptr : data + at;
+}
+
 }  // namespace
 
 void VersionScanner::Start(std::string_view stem) {
@@ -68,18 +74,17 @@ void VersionScanner::SearchKey(const char* data, size_t size) {
   const size_t carried = m_carry.size();
   if (carried) {
     m_carry.append(data, std::min(size, keep));
-    const void* hit =
-        memmem(m_carry.data(), m_carry.size(), m_key.data(), keySize);
+    const char* hit = FindKey(m_carry.data(), m_carry.size(), m_key);
     if (hit) {
-      size_t after = static_cast<const char*>(hit) - m_carry.data() + keySize;
+      size_t after = hit - m_carry.data() + keySize;
       m_phase = Phase::kSpaces;
       SkipSpaces(data + (after - carried), size - (after - carried));
       return;
     }
   }
-  const void* hit = memmem(data, size, m_key.data(), keySize);
+  const char* hit = FindKey(data, size, m_key);
   if (hit) {
-    size_t after = static_cast<const char*>(hit) - data + keySize;
+    size_t after = hit - data + keySize;
     m_phase = Phase::kSpaces;
     SkipSpaces(data + after, size - after);
     return;
@@ -147,7 +152,8 @@ void VersionScanner::Conclude(bool quoted) {
 FileVersionReader::FileVersionReader()
     : m_buffer(new char[VERSION_CHUNK_SIZE]) {}
 
-bool FileVersionReader::Read(int fd, std::string_view stem, uint64_t size,
+bool FileVersionReader::Read(FileHandle fd, std::string_view stem,
+                             uint64_t size,
                              int& error) {
   try {
     m_scanner.Start(stem);

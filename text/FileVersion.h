@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileIO.h"
+
 class LibString;
 
 // Bytes read from a file at a time.
@@ -72,13 +74,14 @@ class VersionScanner {
 class FileVersionReader {
  public:
   FileVersionReader();
-  // Looks up the version of the open file `fd` whose name stem is `stem`
+  // Looks up the version of the open file `fd` (a descriptor on Linux, a
+  // handle on Windows) whose name stem is `stem`
   // (see VersionScanner::Start), reading
   // at most `size` bytes (the size found at open; 0 reads nothing). True
   // when the file could be read to the point where the outcome is known;
   // false with `error` set to the errno of a failed read or of a failed
   // allocation (ENOMEM), the version then being empty.
-  bool Read(int fd, std::string_view stem, uint64_t size, int& error);
+  bool Read(FileHandle fd, std::string_view stem, uint64_t size, int& error);
   const VersionScanner& Result() const { return m_scanner; }
 
  private:

@@ -1,84 +1,85 @@
-// The program's folder from its real path (and the older cut at "\"), and
-// the close-time clean-up of arj32.exe there.
+// The close-time clean-up of arj32.exe: only the regular file of that name
+// in the folder taken at start-up is ever deleted.
 #include "catalogue/ModuleFolder.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/TempTree.h"
 
-TEST(ModuleFolder, FolderIsCutAtTheLastSlashOnly) {
-  const std::string deep = "/" + std::string(300, 'd') + "/bin";
-  const std::pair<std::string, std::string> cases[] = {
-      {"/usr/bin/tarnlib", "/usr/bin"},
-      {"/tarnlib", "/"},
-      {"tarnlib", ""},
-      {"", ""},
-      {"/opt/p\\q/tarnlib", "/opt/p\\q"},  // "\" is part of a name
-      {deep + "/tarnlib", deep},           // no length cut
-  };
-  for (const auto& [program, folder] : cases) {
-    EXPECT_EQ(ProgramFolder(program), folder) << program;
-  }
-  EXPECT_EQ(ProgramFolder(RunningProgramPath()).front(), '/');
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
-TEST(ModuleFolder, DeletesOnlyTheProgramFoldersRegularFile) {
-  TempTree tree;
-  tree.AddFile("p\\q/arj32.exe");
-  tree.AddFile("p/q/arj32.exe");  // what a "\" mapping would name
-  tree.AddFile("p\\q/arj32.txt");
-  const std::string folder = ProgramFolder(tree.Path("p\\q/tarnlib"));
-  EXPECT_TRUE(DeleteArchiverCopy(folder));
-  struct stat status;
-  EXPECT_NE(lstat(tree.Path("p\\q/arj32.exe").c_str(), &status), 0);
-  EXPECT_EQ(lstat(tree.Path("p/q/arj32.exe").c_str(), &status), 0);
-  EXPECT_EQ(lstat(tree.Path("p\\q/arj32.txt").c_str(), &status), 0);
-  EXPECT_FALSE(DeleteArchiverCopy(folder));  // already gone
-}
+}  // namespace
 
-TEST(ModuleFolder, KeepsWhatIsNotARegularFile) {
+TEST(ModuleFolder, DeletesOnlyTheFolderRegularArchiverCopy) {
   TempTree tree;
+  tree.AddFile("bin/arj32.exe");
+  tree.AddFile("bin/arj32.txt");
+  tree.AddFile("bin/sub/arj32.exe");
   tree.AddFolder("dir/arj32.exe");
+  EXPECT_TRUE(DeleteArchiverCopy(tree.Path("bin")));
+  EXPECT_FALSE(Exists(tree.Path("bin/arj32.exe")));
+  EXPECT_TRUE(Exists(tree.Path("bin/arj32.txt")));
+  EXPECT_TRUE(Exists(tree.Path("bin/sub/arj32.exe")));
+  EXPECT_FALSE(DeleteArchiverCopy(tree.Path("bin")));  // already gone
+  EXPECT_FALSE(DeleteArchiverCopy(tree.Path("dir")));  // a folder stays
+  EXPECT_TRUE(Exists(tree.Path("dir/arj32.exe")));
+  EXPECT_FALSE(DeleteArchiverCopy(tree.Path("missing")));
+  EXPECT_FALSE(DeleteArchiverCopy(""));  // never the working folder's
+}
+
+TEST(ModuleFolder, KeepsALinkAndItsTarget) {
+  TempTree tree;
   tree.AddFile("target.exe");
-  tree.AddFolder("link");
-  tree.AddLink("link/arj32.exe", tree.Path("target.exe"));
-  struct stat status;
-  EXPECT_FALSE(DeleteArchiverCopy(tree.Path("dir")));
-  EXPECT_EQ(lstat(tree.Path("dir/arj32.exe").c_str(), &status), 0);
-  EXPECT_FALSE(DeleteArchiverCopy(tree.Path("link")));
-  EXPECT_EQ(lstat(tree.Path("link/arj32.exe").c_str(), &status), 0);
-  EXPECT_EQ(lstat(tree.Path("target.exe").c_str(), &status), 0);
-  EXPECT_FALSE(DeleteArchiverCopy(""));
+  tree.AddFolder("bin");
+  std::error_code error;
+  fs::create_symlink(tree.Path("target.exe"), tree.Path("bin/arj32.exe"),
+                     error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+  EXPECT_FALSE(DeleteArchiverCopy(tree.Path("bin")));
+  EXPECT_TRUE(Exists(tree.Path("bin/arj32.exe")));
+  EXPECT_TRUE(Exists(tree.Path("target.exe")));
 }
 
-TEST(CutToModuleFolder, CutsAtTheLastSeparator) {
-  struct {
-    const char* path;
-    const char* folder;
-  } cases[] = {
-      {"\\usr\\bin\\tarnlib", "\\usr\\bin"},
-      {"C:\\TarnLib.exe", "C:"},
-      {"tarnlib", ""},
-      {"\\tarnlib", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    char folder[MODULE_PATH_SIZE];
-    CutToModuleFolder(c.path, folder);
-    EXPECT_STREQ(folder, c.folder);
-  }
+// The window opens, the program's folder is renamed and a new folder takes
+// its old name with its own arj32.exe; closing the window deletes the copy
+// beside the program, in the renamed folder, and never the new folder's.
+TEST(ModuleFolder, CleanupFollowsTheFolderTakenAtStart) {
+  TempTree tree;
+  tree.AddFile("w/real/tarnlib");
+  tree.AddFile("w/real/arj32.exe");
+  ArchiverCleanup cleanup(ProgramFolder(tree.Path("w/real/tarnlib")));
+  fs::rename(tree.Path("w/real"), tree.Path("w/moved"));
+  tree.AddFile("w/real/arj32.exe", "someone else's");
+  EXPECT_TRUE(cleanup.Run());
+  EXPECT_FALSE(Exists(tree.Path("w/moved/arj32.exe")));
+  EXPECT_TRUE(Exists(tree.Path("w/moved/tarnlib")));
+  EXPECT_TRUE(Exists(tree.Path("w/real/arj32.exe")));
 }
 
-TEST(CutToModuleFolder, KeepsWithinItsBuffer) {
-  // The separator past the buffer's 259 characters cannot be reached.
-  const std::string path = "\\dir\\" + std::string(300, 'x') + "\\tarnlib";
-  char folder[MODULE_PATH_SIZE + 8];
-  std::memset(folder, '#', sizeof folder);
-  CutToModuleFolder(path.c_str(), folder);
-  EXPECT_STREQ(folder, "\\dir");
-  EXPECT_EQ(folder[MODULE_PATH_SIZE], '#');
+TEST(ModuleFolder, CleanupOfAFolderThatWasGoneAtStartDeletesNothing) {
+  TempTree tree;
+  ArchiverCleanup cleanup(tree.Path("later"));
+  tree.AddFile("later/arj32.exe");
+  EXPECT_FALSE(cleanup.Run());
+  EXPECT_TRUE(Exists(tree.Path("later/arj32.exe")));
+  ArchiverCleanup none{std::string()};
+  EXPECT_FALSE(none.Run());
+}
+
+TEST(ModuleFolder, RunningProgramsCleanupHoldsItsFolder) {
+  // The test program's own folder has no arj32.exe: nothing is deleted, and
+  // the folder was found (the program's path is known).
+  EXPECT_FALSE(RunningProgramPath().empty());
+  ArchiverCleanup cleanup;
+  EXPECT_FALSE(cleanup.Run());
 }

@@ -15,6 +15,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/DatePicture.h"
+#include "platform/LocalTime.h"
 
 namespace {
 
