@@ -3,11 +3,13 @@
 // `tarnlib --list` in the benchmark scripts where that is not built, and
 // shows what the walk alone costs.
 //
-// Usage: scan_walk_tool [--category C] [--readers N] [--plain] [--count] DIR
+// Usage: scan_walk_tool [--category C] [--readers N] [--plain | --batched]
+//                       [--count] DIR
 //   C is <all>, <root>, crt, api, mfc or lib (default crt); N the reading
 //   threads (default: chosen by the processors available); --plain reads
-//   file by file instead of in io_uring batches; --count prints only the
-//   number of files and of files with a version.
+//   file by file, --batched in io_uring batches (default: each thread
+//   measures both on its first batches); --count prints only the number of
+//   files and of files with a version.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +52,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[at], "--readers") == 0) {
       tuning.readers = std::atoi(argv[++at]);
     } else if (std::strcmp(argv[at], "--plain") == 0) {
-      tuning.batchedReads = false;
+      tuning.reading = FileReading::kPlain;
+    } else if (std::strcmp(argv[at], "--batched") == 0) {
+      tuning.reading = FileReading::kBatched;
     } else if (std::strcmp(argv[at], "--count") == 0) {
       countOnly = true;
     } else {
@@ -61,7 +65,8 @@ int main(int argc, char** argv) {
   if (at + 1 != argc || index < 0) {
     std::fprintf(
         stderr,
-        "usage: %s [--category C] [--readers N] [--plain] [--count] DIR\n",
+        "usage: %s [--category C] [--readers N] [--plain | --batched] "
+        "[--count] DIR\n",
         argv[0]);
     return 2;
   }

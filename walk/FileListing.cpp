@@ -1,44 +1,35 @@
-// ListLibraryFiles: the depth-first walk through folder descriptors, with
-// the reading of versions handed to VersionReadQueue.
+// ListLibraryFiles: the depth-first walk as a loop over an explicit stack
+// of folders, with the reading of versions handed to VersionReadQueue.
 //
-// Every folder and file is opened relative to its parent's descriptor, so
-// no path is rebuilt per file and no path length limit applies. A subtree
-// that the selection cannot accept anything from is not opened at all.
+// Depth costs heap, not stack: a folder on the stack keeps its sorted items
+// and where it is in them. Only the deepest few folders keep their
+// descriptor; a folder above them gives it up and opens itself again
+// through ".." when the walk comes back to it. A subtree that the selection
+// cannot accept anything from is not opened at all.
 #include "walk/FileListing.h"
-
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <memory>
 
+#include "platform/FolderEnum.h"
 #include "string/LibString.h"
 #include "walk/FolderEntries.h"
+#include "walk/OpenFolder.h"
+#include "walk/Processors.h"
 #include "walk/ScanState.h"
 #include "walk/VersionReadQueue.h"
 #include "walk/WalkFilter.h"
 
 namespace {
 
-// Below this depth a folder gives up its parent's descriptor while it is
-// walked and reopens it through ".." afterwards, so a deep tree does not
-// hold a descriptor per level.
-constexpr int kOpenDepth = 64;
+// Folders that keep their descriptor at the bottom of the stack, while
+// descriptors are plenty; one (the folder being listed) once they ran out.
+constexpr size_t kHeldFolders = 8;
 
-constexpr int kFolderFlags =
-    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-
-// Readers by default: the processors this process may run on, at most two
-// (beyond two the kernel's per-file work no longer spreads).
-int DefaultReaders() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-  return CPU_COUNT(&set) >= 2 ? 2 : 1;
-}
+using Folder = std::shared_ptr<OpenFolder>;
 
 ScanState SelectedState(const ListingSelection& selection) {
   ScanState state;
@@ -47,29 +38,49 @@ ScanState SelectedState(const ListingSelection& selection) {
   return state;
 }
 
+// One folder on the walk's stack.
+struct Frame {
+  Folder folder;               // null while given up
+  FolderIdentity identity;     // taken when the folder was given up
+  FolderEntries entries;       // its usable items, sorted
+  size_t next = 0;             // the item to handle next
+  bool filesAccepted = false;  // its own files pass the selection
+  bool lost = false;           // could not be opened again
+  size_t relativeLength = 0;   // of the walk's paths before this folder's
+  size_t nativeLength = 0;     // name was added to them
+  ReadBatch* batch = nullptr;  // the batch its files go into now
+  bool entryPathMade = false;
+  std::string entryPath;
+};
+
 class Walker {
  public:
   Walker(const ListingSelection& selection, ListingControl* control,
-         int readers, bool batched)
+         const ListingTuning& tuning)
       : m_control(control),
         m_state(SelectedState(selection)),
         m_filter(m_state),
         m_categoryLength(
             static_cast<size_t>(m_state.m_strCategory.GetLength())),
-        m_queue(readers, batched, control) {}
+        m_queue(tuning.readers > 0 ? tuning.readers : DefaultReaders(),
+                tuning.reading, control, [this] { FreeDescriptors(); }) {}
 
   void Run(const std::string& includeDir);
   FileListing TakeListing();
 
  private:
-  using Folder = std::shared_ptr<OpenFolder>;
-  void Walk(Folder& folder, int depth, bool filesAccepted,
-            const std::string& entryPath);
-  void VisitChild(Folder& parent, int depth, const char* name);
-  bool ChildMayHoldRows(int childDepth, const char* name, bool& filesAccepted);
-  Folder Reopen(const Folder& child, const std::string& path, dev_t device,
-                ino_t inode);
-  void AddProblem(const std::string& path, int error);
+  void Enter(std::string_view name);
+  void Leave();
+  void AddRow(Frame& frame, size_t index);
+  void Submit(Frame& frame);
+  bool ChildMayHoldRows(size_t childDepth, std::string_view name,
+                        bool& filesAccepted);
+  template <typename Open>
+  int OpenFreeingDescriptors(Open open);
+  void GiveUpFolder(Frame& frame);
+  void FreeDescriptors();
+  void AddProblem(const std::string& path, int error,
+                  ProblemKind kind = ProblemKind::kUnreadable);
   bool Cancelled() const {
     return m_control && m_control->cancel.load(std::memory_order_relaxed);
   }
@@ -78,141 +89,199 @@ class Walker {
   ScanState m_state;
   WalkFilter m_filter;
   size_t m_categoryLength;
+  size_t m_held = kHeldFolders;
   LibString m_categoryComponent;    // of the first-level folder being walked
-  std::string m_relative;           // library path of the folder below the root
-  std::vector<char> m_records;      // raw directory records, reused
+  std::string m_relative;           // library path of the top folder
+  std::string m_native;             // operating-system path of the top folder
+  std::vector<Frame> m_stack;
   std::deque<ReadBatch> m_batches;  // rows and problems in walk order
   VersionReadQueue m_queue;
 };
 
 void Walker::Run(const std::string& includeDir) {
-  int fd =
-      open(includeDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    AddProblem(includeDir, errno);
+  m_native = includeDir;
+  while (!m_native.empty() && m_native.back() == NativePathSeparator()) {
+    m_native.pop_back();
+  }
+  Folder root;
+  int error = OpenFreeingDescriptors(
+      [&] { return OpenFolder::OpenRoot(includeDir, root); });
+  if (error) {
+    AddProblem(includeDir, error);
     return;
   }
-  std::string root = includeDir;
-  while (!root.empty() && root.back() == '/') root.pop_back();
-  Folder folder = std::make_shared<OpenFolder>(fd, root);
+  Frame& frame = m_stack.emplace_back();
+  frame.folder = std::move(root);
   LibString none;
-  bool filesAccepted = m_filter.AcceptsComponents(m_state, {none, none});
-  Walk(folder, 0, filesAccepted, std::string());
-  m_queue.Finish();
-}
+  frame.filesAccepted = m_filter.AcceptsComponents(m_state, {none, none});
+  error = frame.folder->ReadEntries(frame.entries);
+  if (error) AddProblem(m_native, error);
 
-void Walker::Walk(Folder& folder, int depth, bool filesAccepted,
-                  const std::string& entryPath) {
-  FolderEntries entries;
-  int error = 0;
-  if (!entries.Read(folder->fd, m_records, error)) {
-    AddProblem(folder->nativePath, error);
-  }
-  ReadBatch* batch = nullptr;
-  auto submit = [&] {
-    if (batch) m_queue.Submit(batch);
-    batch = nullptr;
-  };
-  for (size_t i = 0; i < entries.Count() && !Cancelled(); ++i) {
-    if (entries.IsFolder(i)) {
-      submit();
-      VisitChild(folder, depth, entries.Name(i).data());
-      if (!folder) return;  // lost while a deep child was walked
+  while (!m_stack.empty() && !Cancelled()) {
+    Frame& top = m_stack.back();
+    if (top.next >= top.entries.Count()) {
+      Leave();
       continue;
     }
-    if (!filesAccepted) continue;
-    if (batch && batch->rows.size() >= BATCH_FILES_MOST) submit();
-    if (!batch) {
-      batch = &m_batches.emplace_back();
-      batch->folder = folder;
-      batch->rows.reserve(BATCH_FILES_MOST);
+    const size_t index = top.next++;
+    if (top.entries.IsFolder(index)) {
+      Submit(top);
+      Enter(top.entries.Name(index));
+    } else if (top.filesAccepted) {
+      AddRow(top, index);
     }
-    ListedFile& row = batch->rows.emplace_back();
-    row.entryPath = entryPath;
-    row.name = entries.Name(i);
-    if (m_control)
-      m_control->filesFound.fetch_add(1, std::memory_order_relaxed);
   }
-  submit();
+  for (Frame& frame : m_stack) Submit(frame);  // cancelled on the way
+  m_queue.Finish();
 }
 
 // Whether anything below the folder `name` at `childDepth` can be listed,
 // and whether its own files are. The category and entry components are the
 // first two folder names, so from the second level on a folder's verdict is
 // that of everything below it.
-bool Walker::ChildMayHoldRows(int childDepth, const char* name,
+bool Walker::ChildMayHoldRows(size_t childDepth, std::string_view name,
                               bool& filesAccepted) {
   LibString none;
   if (childDepth == 1) {
-    m_categoryComponent = name;
+    m_categoryComponent.Assign(name.data(), static_cast<int>(name.size()));
     if (!m_filter.CategoryCanPass(m_state, m_categoryComponent)) return false;
     filesAccepted =
         m_filter.AcceptsComponents(m_state, {m_categoryComponent, none});
     return true;
   }
   if (childDepth == 2) {
-    filesAccepted = m_filter.AcceptsComponents(
-        m_state, {m_categoryComponent, LibString(name)});
+    LibString entry;
+    entry.Assign(name.data(), static_cast<int>(name.size()));
+    filesAccepted =
+        m_filter.AcceptsComponents(m_state, {m_categoryComponent, entry});
     return filesAccepted;
   }
   filesAccepted = true;  // the parent was entered, so it was accepted
   return true;
 }
 
-void Walker::VisitChild(Folder& parent, int depth, const char* name) {
-  const int childDepth = depth + 1;
+// Opens the sub-folder `name` of the top folder and puts it on the stack.
+// `name` points into the top folder's items, so it is used up before the
+// stack grows.
+void Walker::Enter(std::string_view name) {
   bool filesAccepted = false;
-  if (!ChildMayHoldRows(childDepth, name, filesAccepted)) return;
-  std::string path = parent->nativePath + "/" + name;
-  int fd = openat(parent->fd, name, kFolderFlags);
-  if (fd < 0) {
-    AddProblem(path, errno);
+  if (!ChildMayHoldRows(m_stack.size(), name, filesAccepted)) return;
+  const size_t nativeLength = m_native.size();
+  m_native += NativePathSeparator();
+  m_native += name;
+  if (name.find('\\') != std::string_view::npos) {
+    // Its files would have entry paths that name other folders.
+    AddProblem(m_native, 0, ProblemKind::kNameHoldsBackslash);
+    m_native.resize(nativeLength);
     return;
   }
-  Folder child = std::make_shared<OpenFolder>(fd, std::move(path));
-
+  Folder child;
+  const Folder& parent = m_stack.back().folder;
+  int error =
+      OpenFreeingDescriptors([&] { return parent->OpenChild(name, child); });
+  if (error) {
+    AddProblem(m_native, error);
+    m_native.resize(nativeLength);
+    return;
+  }
   const size_t relativeLength = m_relative.size();
   if (!m_relative.empty()) m_relative += '\\';
   m_relative += name;
-  size_t cut = std::min(m_categoryLength, m_relative.size());
-  while (cut < m_relative.size() && m_relative[cut] == '\\') ++cut;
-  const std::string entryPath = m_relative.substr(cut);
 
-  struct stat parentInfo;
-  const bool release =
-      childDepth > kOpenDepth && fstat(parent->fd, &parentInfo) == 0;
-  std::string parentPath;
-  if (release) {
-    parentPath = parent->nativePath;
-    parent.reset();
+  Frame frame;
+  frame.folder = std::move(child);
+  frame.filesAccepted = filesAccepted;
+  frame.relativeLength = relativeLength;
+  frame.nativeLength = nativeLength;
+  error = frame.folder->ReadEntries(frame.entries);
+  if (error) AddProblem(m_native, error);
+  m_stack.push_back(std::move(frame));
+  if (m_stack.size() > m_held) GiveUpFolder(m_stack[m_stack.size() - 1 - m_held]);
+}
+
+// Takes the top folder off the stack; its parent, when it gave up its
+// descriptor, opens itself again through the child's "..".
+void Walker::Leave() {
+  Frame& top = m_stack.back();
+  Submit(top);
+  Folder child = std::move(top.folder);
+  m_relative.resize(top.relativeLength);
+  m_native.resize(top.nativeLength);
+  m_stack.pop_back();
+  if (m_stack.empty()) return;
+  Frame& parent = m_stack.back();
+  if (parent.folder || parent.lost) return;
+  int error = ESTALE;
+  if (child) {
+    error = OpenFreeingDescriptors(
+        [&] { return child->OpenParent(parent.identity, parent.folder); });
   }
-  Walk(child, childDepth, filesAccepted, entryPath);
-  m_relative.resize(relativeLength);
-  if (release) {
-    parent = Reopen(child, parentPath, parentInfo.st_dev, parentInfo.st_ino);
+  if (error) {
+    // The rest of it (and of every folder above it that gave up its
+    // descriptor) cannot be reached: named once, here.
+    if (child) AddProblem(m_native, error);
+    parent.lost = true;
+    parent.next = parent.entries.Count();
   }
 }
 
-// The parent of `child` again, through "..", when it is still the folder
-// that was left; null (and a problem) otherwise.
-Walker::Folder Walker::Reopen(const Folder& child, const std::string& path,
-                              dev_t device, ino_t inode) {
-  int fd = child ? openat(child->fd, "..", kFolderFlags) : -1;
-  if (fd < 0) {
-    AddProblem(path, child ? errno : ENOENT);
-    return nullptr;
+void Walker::AddRow(Frame& frame, size_t index) {
+  if (frame.batch && frame.batch->rows.size() >= BATCH_FILES_MOST) {
+    Submit(frame);
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || info.st_dev != device || info.st_ino != inode) {
-    close(fd);
-    AddProblem(path, ESTALE);  // moved while its subfolder was walked
-    return nullptr;
+  if (!frame.batch) {
+    frame.batch = &m_batches.emplace_back();
+    frame.batch->folder = frame.folder;
+    frame.batch->folderPath = m_native;
+    frame.batch->rows.reserve(BATCH_FILES_MOST);
   }
-  return std::make_shared<OpenFolder>(fd, path);
+  if (!frame.entryPathMade) {
+    size_t cut = std::min(m_categoryLength, m_relative.size());
+    while (cut < m_relative.size() && m_relative[cut] == '\\') ++cut;
+    frame.entryPath = m_relative.substr(cut);
+    frame.entryPathMade = true;
+  }
+  ListedFile& row = frame.batch->rows.emplace_back();
+  row.entryPath = frame.entryPath;
+  row.name = frame.entries.Name(index);
+  // Unknown until its reader has looked at the file.
+  row.statKnown = false;
+  row.lastWriteTime = FILE_TIME_INVALID;
+  if (m_control) m_control->filesFound.fetch_add(1, std::memory_order_relaxed);
 }
 
-void Walker::AddProblem(const std::string& path, int error) {
-  m_batches.emplace_back().problems.push_back({path, error});
+void Walker::Submit(Frame& frame) {
+  if (!frame.batch) return;
+  ReadBatch* batch = frame.batch;
+  frame.batch = nullptr;
+  m_queue.Submit(batch);
+}
+
+// Runs `open`; when it fails for want of descriptors, lets the readers end,
+// reads what waits (closing those folders), gives up every descriptor the
+// stack can spare and runs it once more.
+template <typename Open>
+int Walker::OpenFreeingDescriptors(Open open) {
+  int error = open();
+  if (!OutOfDescriptors(error)) return error;
+  m_queue.ReadAlone();
+  FreeDescriptors();
+  return open();
+}
+
+void Walker::GiveUpFolder(Frame& frame) {
+  if (!frame.folder || !frame.folder->Identify(frame.identity)) return;
+  frame.folder.reset();
+}
+
+// From now on only the top folder keeps its descriptor.
+void Walker::FreeDescriptors() {
+  m_held = 1;
+  for (size_t i = 0; i + 1 < m_stack.size(); ++i) GiveUpFolder(m_stack[i]);
+}
+
+void Walker::AddProblem(const std::string& path, int error, ProblemKind kind) {
+  m_batches.emplace_back().problems.push_back({path, error, kind});
 }
 
 FileListing Walker::TakeListing() {
@@ -234,13 +303,22 @@ FileListing Walker::TakeListing() {
 
 }  // namespace
 
+const char* ProblemVerb(const ReadProblem& problem) {
+  return problem.kind == ProblemKind::kNameHoldsBackslash ? "list" : "read";
+}
+
+std::string ProblemReason(const ReadProblem& problem) {
+  if (problem.kind == ProblemKind::kNameHoldsBackslash) {
+    return "its name contains '\\'";
+  }
+  return std::strerror(problem.error);
+}
+
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
                              ListingControl* control,
                              const ListingTuning& tuning) {
-  Walker walker(selection, control,
-                tuning.readers > 0 ? tuning.readers : DefaultReaders(),
-                tuning.batchedReads);
+  Walker walker(selection, control, tuning);
   walker.Run(includeDir);
   return walker.TakeListing();
 }

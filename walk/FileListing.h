@@ -28,6 +28,17 @@ struct ListedFile {
   std::string version;         // the declared version; empty when none
   uint64_t lastWriteTime = 0;  // 100-nanosecond units since 1601-01-01 UTC
   uint64_t size = 0;           // bytes
+  // False when the file could not be looked at (gone since its folder was
+  // read, or in a folder that can be listed but not searched): its size
+  // and write time are then unknown (size 0, lastWriteTime
+  // FILE_TIME_INVALID) and its cells are shown empty.
+  bool statKnown = true;
+};
+
+// What went wrong with a problem's path.
+enum class ProblemKind {
+  kUnreadable,          // `error` says why
+  kNameHoldsBackslash,  // a folder whose name holds "\", not listed
 };
 
 // A folder or file that could not be read: its path (native form, for
@@ -35,7 +46,13 @@ struct ListedFile {
 struct ReadProblem {
   std::string path;
   int error = 0;
+  ProblemKind kind = ProblemKind::kUnreadable;
 };
+
+// The words of a problem's message, "cannot VERB PATH: REASON": "read" and
+// the system's text for the errno, or "list" and "its name contains '\'".
+const char* ProblemVerb(const ReadProblem& problem);
+std::string ProblemReason(const ReadProblem& problem);
 
 // Shared with a scan running on another thread: the caller may ask it to
 // stop, and may read how many files it has accepted so far.
@@ -44,15 +61,23 @@ struct ListingControl {
   std::atomic<uint64_t> filesFound{0};
 };
 
+// How the reading threads read files.
+enum class FileReading {
+  // Each thread measures both ways on its first batches and keeps the one
+  // that costs less time per file on this machine, now.
+  kMeasured,
+  kPlain,    // file by file with plain system calls
+  kBatched,  // a batch at a time through io_uring, where the build and the
+             // kernel allow it (file by file otherwise)
+};
+
 // How a scan reads the files; the defaults choose by the machine.
 struct ListingTuning {
   // Threads that read files, the caller's included; 0: the processors the
-  // process may use, at most two.
+  // process may use, at most two. A thread the system refuses to start
+  // leaves its share to the others (to the walking thread at the least).
   int readers = 0;
-  // Each thread hands the kernel a batch of files at a time through
-  // io_uring where the build and the kernel allow it; false reads file by
-  // file with plain system calls.
-  bool batchedReads = true;
+  FileReading reading = FileReading::kMeasured;
 };
 
 struct FileListing {
@@ -62,7 +87,12 @@ struct FileListing {
 };
 
 // Scans `includeDir` (operating-system path, used as the bytes it is: a "\"
-// in it is part of a name) for `selection`. The rows come in the walk's
+// in it is part of a name) for `selection`. The walk holds a small fixed
+// number of descriptors whatever the depth or width of the tree; when the
+// system runs out of them anyway it frees its own and tries again, reading
+// on the walking thread alone from then on. A file whose name holds "\"
+// is listed under that name; a folder whose name holds one cannot be part
+// of a library path, so it is reported (kNameHoldsBackslash), not entered. The rows come in the walk's
 // depth-first order, each folder's items sorted by name, whatever threads
 // read the files. A folder that cannot be listed (the include directory
 // included) and a file whose text cannot be read add a problem, in walk

@@ -1,13 +1,10 @@
-// The items of one open folder that a listing can use, read straight from
-// the kernel's directory records and sorted as folder listings are sorted
-// (ASCII letters without case, then the raw bytes).
+// The items of one folder that a listing can use, sorted as folder listings
+// are sorted (ASCII letters without case, then the raw bytes).
 //
-// Only what the record itself tells is asked for: the item's type comes
-// from the directory record, and an item is stat'ed only when the file
-// system reports no type or the item is a symbolic link with a library
-// extension. Folders whose names begin with a dot, files without a library
-// extension, names holding "\" and everything that is neither a folder nor
-// a regular file (or a link to one) are left out.
+// The platform's folder reader (OpenFolder::ReadEntries) fills it with
+// folders whose names do not begin with a dot and with regular files (or
+// links to them) that have a library extension; everything else is left
+// out there. A name may hold "\" here: the walk decides what that means.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +14,17 @@
 
 class FolderEntries {
  public:
-  // Reads the records of the open folder `folderFd` into this object,
-  // replacing what it held. `buffer` is the caller's reusable space for the
-  // raw records. False, with `error` set to the errno, when reading the
-  // records failed; the items read before the failure are kept.
-  bool Read(int folderFd, std::vector<char>& buffer, int& error);
+  void Clear() {
+    m_names.clear();
+    m_items.clear();
+  }
+  // Adds one item; `name` holds no NUL.
+  void Add(std::string_view name, bool folder);
+  // Puts the items in listing order.
+  void Sort();
 
   size_t Count() const { return m_items.size(); }
+  // The name, NUL-terminated in place.
   std::string_view Name(size_t index) const {
     return std::string_view(m_names).substr(m_items[index].offset,
                                             m_items[index].length);
@@ -32,14 +33,11 @@ class FolderEntries {
 
  private:
   struct Item {
-    uint32_t offset;  // of the name in m_names (NUL-terminated there)
+    uint64_t offset;  // of the name in m_names (NUL-terminated there)
     uint32_t length;
     bool folder;
   };
-  void Add(const char* name, size_t length, bool folder);
-  void Sort();
 
   std::string m_names;
   std::vector<Item> m_items;
 };
-

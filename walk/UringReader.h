@@ -1,17 +1,15 @@
-// Reading a batch of files through io_uring: the open, stat, first read and
+// Reading a batch of files through io_uring: the open, stat, reads and
 // close of every file of the batch reach the kernel in one submission
-// instead of four system calls per file.
+// instead of five system calls per file.
 //
 // Available when the build found liburing and the kernel offers io_uring
 // with registered file slots; otherwise Start fails and the caller reads
 // file by file.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 
-#include "text/FileVersion.h"
-
+class VersionTextReader;
 struct ReadBatch;
 
 class UringReader {
@@ -24,10 +22,11 @@ class UringReader {
   // Sets up the ring; false when io_uring cannot be used here.
   bool Start();
   // Fills every row of `batch` as the file-by-file reading would; a file
-  // whose text runs on past the first chunk is finished by `plain`. False,
-  // with the batch untouched, when the ring is not set up or has failed
-  // (it is then given up): the caller reads the batch file by file.
-  bool Read(ReadBatch& batch, FileVersionReader& plain);
+  // whose text is not settled by the ring's reads is finished with
+  // `plain`. False, with the batch untouched, when the ring is not set up
+  // or has failed (it is then given up): the caller reads the batch file
+  // by file.
+  bool Read(ReadBatch& batch, VersionTextReader& plain);
 
  private:
   struct Ring;

@@ -1,74 +1,63 @@
-// The reading threads of a listing and what each does for one file: open
-// relative to the folder, one fstat for size and time, a chunked read up to
-// the version, close.
+// The reading threads of a listing: who reads which batch, which way, and
+// what happens when threads or descriptors are refused.
 #include "walk/VersionReadQueue.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <new>
+#include <system_error>
 
-#include "platform/FolderEnum.h"
+#include "walk/Processors.h"
 
 namespace {
 
 // Batches that may wait before the walk reads one itself; each holds its
 // folder open.
-constexpr size_t kMostPending = 16;
+constexpr size_t kMostPending = 8;
 
-void TakeStat(const struct stat& info, ListedFile& row) {
-  row.size = static_cast<uint64_t>(info.st_size);
-  row.lastWriteTime =
-      FileTimeFromUnixTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+int ReadOneFile(VersionTextReader& reader, const OpenFolder& folder,
+                ListedFile& row) {
+  try {
+    return folder.ReadFile(reader, row);
+  } catch (const std::bad_alloc&) {
+    return ENOMEM;  // for this file's value
+  }
 }
 
 }  // namespace
 
-int ReadListedFile(FileVersionReader& reader, int folderFd, ListedFile& row) {
-  int fd = openat(folderFd, row.name.c_str(),
-                  O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  struct stat info;
-  if (fd < 0) {
-    int error = errno;
-    // The row still shows what the folder tells about the file.
-    if (fstatat(folderFd, row.name.c_str(), &info, 0) == 0) TakeStat(info, row);
-    return error;
-  }
-  int error = 0;
-  if (fstat(fd, &info) != 0) {
-    error = errno;
-  } else {
-    TakeStat(info, row);
-    // Replaced by something else since the folder was read: no text.
-    if (S_ISREG(info.st_mode) &&
-        reader.Read(fd, StemOf(row.name), static_cast<uint64_t>(info.st_size),
-                    error) &&
-        reader.Result().Found()) {
-      row.version = reader.Result().Value();
-    }
-  }
-  close(fd);
-  return error;
-}
-
-OpenFolder::~OpenFolder() { close(fd); }
+// What one thread reads with.
+struct VersionReadQueue::Reader {
+  explicit Reader(FileReading reading)
+      : ringReady(reading != FileReading::kPlain && ring.Start()) {}
+  VersionTextReader text;
+  UringReader ring;
+  bool ringReady;
+};
 
 void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept {
   if (error == ENOMEM) row.version.clear();
   try {
     batch.problems.push_back(
-        {batch.folder->nativePath + "/" + row.name, error});
+        {batch.folderPath + NativePathSeparator() + row.name, error});
   } catch (const std::bad_alloc&) {
   }
 }
 
-VersionReadQueue::VersionReadQueue(int readers, bool batched,
-                                   ListingControl* control)
-    : m_control(control), m_batched(batched), m_callerReader(batched) {
+VersionReadQueue::VersionReadQueue(int readers, FileReading reading,
+                                   ListingControl* control,
+                                   std::function<void()> freeDescriptors)
+    : m_control(control),
+      m_reading(reading),
+      m_chooser(reading, ProcessCpuNanoseconds),
+      m_freeDescriptors(std::move(freeDescriptors)),
+      m_callerReader(std::make_unique<Reader>(reading)) {
   for (int i = 1; i < readers; ++i) {
-    m_workers.emplace_back(&VersionReadQueue::Work, this);
+    try {
+      m_workers.emplace_back(&VersionReadQueue::Work, this);
+    } catch (const std::system_error&) {
+      break;  // the system refused a thread: the others read its share
+    } catch (const std::bad_alloc&) {
+      break;
+    }
   }
 }
 
@@ -80,10 +69,11 @@ bool VersionReadQueue::Cancelled() const {
 
 void VersionReadQueue::Submit(ReadBatch* batch) {
   if (m_workers.empty()) {
-    ReadBatchWith(m_callerReader, *batch);
+    ReadBatchWith(*m_callerReader, *batch, true);
     return;
   }
   ReadBatch* own = nullptr;
+  bool givenBack = false;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pending.push_back(batch);
@@ -91,9 +81,41 @@ void VersionReadQueue::Submit(ReadBatch* batch) {
       own = m_pending.front();
       m_pending.pop_front();
     }
+    givenBack = !m_givenBack.empty();
   }
   m_wake.notify_one();
-  if (own) ReadBatchWith(m_callerReader, *own);
+  if (own) ReadBatchWith(*m_callerReader, *own, true);
+  if (givenBack) ReadAlone();
+}
+
+void VersionReadQueue::ReadAlone() {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_alone = true;
+  }
+  m_wake.notify_all();
+  for (std::thread& worker : m_workers) worker.join();
+  m_workers.clear();
+  ReadWaiting();
+}
+
+// Reads, on the caller's thread, every batch that waits or was given back.
+void VersionReadQueue::ReadWaiting() {
+  for (;;) {
+    ReadBatch* batch = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_givenBack.empty()) {
+        batch = m_givenBack.back();
+        m_givenBack.pop_back();
+      } else if (!m_pending.empty()) {
+        batch = m_pending.front();
+        m_pending.pop_front();
+      }
+    }
+    if (!batch) return;
+    ReadBatchWith(*m_callerReader, *batch, true);
+  }
 }
 
 void VersionReadQueue::Finish() {
@@ -103,16 +125,20 @@ void VersionReadQueue::Finish() {
   }
   m_wake.notify_all();
   while (ReadBatch* batch = TakeNext(false)) {
-    ReadBatchWith(m_callerReader, *batch);
+    ReadBatchWith(*m_callerReader, *batch, true);
   }
   for (std::thread& worker : m_workers) worker.join();
   m_workers.clear();
+  ReadWaiting();  // what a worker gave back at the end
 }
 
 ReadBatch* VersionReadQueue::TakeNext(bool wait) {
   std::unique_lock<std::mutex> lock(m_mutex);
-  if (wait)
-    m_wake.wait(lock, [this] { return !m_pending.empty() || m_closing; });
+  if (wait) {
+    m_wake.wait(lock,
+                [this] { return !m_pending.empty() || m_closing || m_alone; });
+    if (m_alone) return nullptr;
+  }
   if (m_pending.empty()) return nullptr;
   ReadBatch* batch = m_pending.front();
   m_pending.pop_front();
@@ -120,27 +146,69 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
 }
 
 void VersionReadQueue::Work() {
-  Reader reader(m_batched);
-  while (ReadBatch* batch = TakeNext(true)) ReadBatchWith(reader, *batch);
+  try {
+    Reader reader(m_reading);
+    while (ReadBatch* batch = TakeNext(true)) {
+      if (!ReadBatchWith(reader, *batch, false)) {
+        {
+          std::lock_guard<std::mutex> lock(m_mutex);
+          m_givenBack.push_back(batch);
+          m_alone = true;  // descriptors are short: the walk reads alone
+        }
+        m_wake.notify_all();
+        return;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // No reader for this thread: the walking thread reads what is left.
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_alone = true;
+    }
+    m_wake.notify_all();
+  }
 }
 
-void VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch) {
-  if (reader.useRing && !Cancelled()) {
-    if (reader.ring.Read(batch, reader.plain)) {
+bool VersionReadQueue::ChooseRing(const ReadBatch& batch) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_chooser.UseRing(batch.rows.size());
+}
+
+bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
+                                     bool onCaller) {
+  if (batch.nextRow == 0 && !Cancelled() && ChooseRing(batch) &&
+      reader.ringReady) {
+    if (reader.ring.Read(batch, reader.text)) {
       batch.folder.reset();
-      return;
+      return true;
     }
-    reader.useRing = false;
+    reader.ringReady = false;  // the ring failed and was given up
   }
-  for (ListedFile& row : batch.rows) {
-    if (Cancelled()) break;
-    int error = 0;
-    try {
-      error = ReadListedFile(reader.plain, batch.folder->fd, row);
-    } catch (const std::bad_alloc&) {
-      error = ENOMEM;  // for this file's value
+  bool gaveBack = false;
+  ReadRowsPlain(reader, batch, gaveBack, onCaller);
+  if (gaveBack) return false;
+  batch.folder.reset();  // the folder may close now
+  return true;
+}
+
+// Reads the batch's rows from nextRow on. A worker that finds no
+// descriptor left stops at that row (`gaveBack`); the caller's thread lets
+// the walk free what it holds and tries the row once more.
+void VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
+                                     bool& gaveBack, bool onCaller) {
+  for (; batch.nextRow < batch.rows.size(); ++batch.nextRow) {
+    if (Cancelled()) return;
+    ListedFile& row = batch.rows[batch.nextRow];
+    int error = ReadOneFile(reader.text, *batch.folder, row);
+    if (OutOfDescriptors(error)) {
+      if (!onCaller) {
+        gaveBack = true;
+        return;
+      }
+      ReadAlone();
+      if (m_freeDescriptors) m_freeDescriptors();
+      error = ReadOneFile(reader.text, *batch.folder, row);
     }
     if (error) AddFileProblem(batch, row, error);
   }
-  batch.folder.reset();  // the folder may close now
 }

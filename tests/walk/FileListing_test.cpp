@@ -60,8 +60,19 @@ std::vector<std::string> CallbackRows(const std::string& root,
   return rows;
 }
 
-// One and two reading threads, each reading file by file or in batches.
-const ListingTuning kTunings[] = {{1, false}, {2, false}, {1, true}, {2, true}};
+// One and two reading threads, each reading file by file, in batches, or
+// the way its first batches measure as cheaper.
+const ListingTuning kTunings[] = {
+    {1, FileReading::kPlain},   {2, FileReading::kPlain},
+    {1, FileReading::kBatched}, {2, FileReading::kBatched},
+    {2, FileReading::kMeasured}};
+
+std::string TuningName(const ListingTuning& tuning) {
+  const char* reading = tuning.reading == FileReading::kPlain     ? "plain"
+                        : tuning.reading == FileReading::kBatched ? "batched"
+                                                                  : "measured";
+  return std::to_string(tuning.readers) + " readers, " + reading;
+}
 
 class FileListingTest : public testing::Test {
  protected:
@@ -112,9 +123,7 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
                  << selection.entry << " " << selection.entryText);
     std::vector<std::string> expected = CallbackRows(tree_.Path(), selection);
     for (const ListingTuning& tuning : kTunings) {
-      SCOPED_TRACE(testing::Message()
-                   << tuning.readers << " readers, "
-                   << (tuning.batchedReads ? "batched" : "plain"));
+      SCOPED_TRACE(TuningName(tuning));
       ListingControl control;
       FileListing listing =
           ListLibraryFiles(tree_.Path(), selection, &control, tuning);
@@ -151,7 +160,8 @@ TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
     EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, tuning)),
               expected);
   }
-  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, {3, true})),
+  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr,
+                                    {3, FileReading::kBatched})),
             expected);
 }
 
@@ -183,8 +193,7 @@ TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
       }
       return 5;
     });
-    EXPECT_EQ(outcome, 0) << tuning.readers
-                          << (tuning.batchedReads ? " batched" : "");
+    EXPECT_EQ(outcome, 0) << TuningName(tuning);
   }
 }
 

@@ -11,22 +11,24 @@
 
 #include <cerrno>
 #include <new>
-#include <vector>
 
 #include "platform/FolderEnum.h"
 
 namespace {
 
-// The first read of each file; most library texts fit in it.
-constexpr size_t kFirstChunk = size_t{1} << 14;
-// Submission entries per file: open, read, close, statx.
-constexpr unsigned kStepsPerFile = 4;
+// Submission entries per file: open, the first read, a one-byte read that
+// tells whether the file ends there, close, statx.
+constexpr unsigned kStepsPerFile = 5;
 
-enum Step : uint64_t { kOpen, kRead, kClose, kStat };
+enum Step : uint64_t { kOpen, kRead, kEndProbe, kClose, kStat };
 
 // A registered slot is no descriptor of the process, so O_CLOEXEC does not
 // apply (the kernel refuses it).
 constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+
+// Reads at the file's own position (offset -1), so the probe follows the
+// first read wherever a short read left it.
+constexpr uint64_t kAtPosition = static_cast<uint64_t>(-1);
 
 }  // namespace
 
@@ -34,11 +36,9 @@ struct UringReader::Ring {
   io_uring ring;
   bool ready = false;
   std::unique_ptr<char[]> buffers;
+  char probe[BATCH_FILES_MOST];
   struct statx info[BATCH_FILES_MOST];
-  int openResult[BATCH_FILES_MOST];
-  int readResult[BATCH_FILES_MOST];
-  int statResult[BATCH_FILES_MOST];
-  VersionScanner scanner;
+  int result[BATCH_FILES_MOST][kStepsPerFile];
 
   ~Ring() {
     if (ready) io_uring_queue_exit(&ring);
@@ -50,13 +50,14 @@ UringReader::~UringReader() = default;
 
 bool UringReader::Start() {
   auto ring = std::make_unique<Ring>();
-  if (io_uring_queue_init(BATCH_FILES_MOST * kStepsPerFile, &ring->ring, 0) <
-      0) {
+  io_uring_params params{};
+  if (io_uring_queue_init_params(BATCH_FILES_MOST * kStepsPerFile, &ring->ring,
+                                 &params) < 0) {
     return false;
   }
   ring->ready = true;
   io_uring_probe* probe = io_uring_get_probe_ring(&ring->ring);
-  bool supported = probe &&
+  bool supported = probe && (params.features & IORING_FEAT_RW_CUR_POS) &&
                    io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
                    io_uring_opcode_supported(probe, IORING_OP_READ) &&
                    io_uring_opcode_supported(probe, IORING_OP_CLOSE) &&
@@ -66,39 +67,46 @@ bool UringReader::Start() {
       io_uring_register_files_sparse(&ring->ring, BATCH_FILES_MOST) < 0) {
     return false;
   }
-  ring->buffers.reset(new char[kFirstChunk * BATCH_FILES_MOST]);
+  ring->buffers.reset(new char[VERSION_FIRST_READ * BATCH_FILES_MOST]);
   m_ring = std::move(ring);
   return true;
 }
 
 namespace {
 
-// Queues the four steps of file `slot`: open into the registered slot, read
-// the first chunk from it, close it (even when the read failed), and stat
-// it by name for its size, type and write time.
+void Prepare(io_uring_sqe* sqe, unsigned slot, Step step, unsigned flags) {
+  sqe->flags |= flags;
+  io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + step);
+}
+
+// Queues the steps of file `slot`: open into the registered slot, read the
+// first piece and probe one byte past it, close it (even when a read
+// failed), and stat it by name for its size, type and write time.
 void QueueFile(io_uring* ring, int folderFd, const char* name, unsigned slot,
-               char* buffer, struct statx* info) {
+               char* buffer, char* probe, struct statx* info) {
   io_uring_sqe* sqe = io_uring_get_sqe(ring);
   io_uring_prep_openat_direct(sqe, folderFd, name, kOpenFlags, 0, slot);
-  sqe->flags |= IOSQE_IO_LINK;
-  io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + kOpen);
+  Prepare(sqe, slot, kOpen, IOSQE_IO_LINK);
   sqe = io_uring_get_sqe(ring);
-  io_uring_prep_read(sqe, static_cast<int>(slot), buffer, kFirstChunk, 0);
-  sqe->flags |= IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK;
-  io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + kRead);
+  io_uring_prep_read(sqe, static_cast<int>(slot), buffer, VERSION_FIRST_READ,
+                     kAtPosition);
+  Prepare(sqe, slot, kRead, IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK);
+  sqe = io_uring_get_sqe(ring);
+  io_uring_prep_read(sqe, static_cast<int>(slot), probe, 1, kAtPosition);
+  Prepare(sqe, slot, kEndProbe, IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
   io_uring_prep_close_direct(sqe, slot);
-  io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + kClose);
+  Prepare(sqe, slot, kClose, 0);
   sqe = io_uring_get_sqe(ring);
   io_uring_prep_statx(sqe, folderFd, name, 0,
                       STATX_TYPE | STATX_SIZE | STATX_MTIME, info);
-  io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + kStat);
+  Prepare(sqe, slot, kStat, 0);
 }
 
 }  // namespace
 
 // Submits what is queued and collects `waiting` completions into the
-// result arrays; false when the ring itself failed.
+// result table; false when the ring itself failed.
 bool UringReader::Collect(unsigned waiting) {
   Ring& r = *m_ring;
   int submitted = io_uring_submit_and_wait(&r.ring, waiting);
@@ -115,21 +123,7 @@ bool UringReader::Collect(unsigned waiting) {
     }
     for (unsigned i = 0; i < ready; ++i) {
       const uint64_t data = io_uring_cqe_get_data64(cqes[i]);
-      const unsigned slot = static_cast<unsigned>(data / kStepsPerFile);
-      const int result = cqes[i]->res;
-      switch (data % kStepsPerFile) {
-        case kOpen:
-          r.openResult[slot] = result;
-          break;
-        case kRead:
-          r.readResult[slot] = result;
-          break;
-        case kStat:
-          r.statResult[slot] = result;
-          break;
-        default:
-          break;
-      }
+      r.result[data / kStepsPerFile][data % kStepsPerFile] = cqes[i]->res;
     }
     io_uring_cq_advance(&r.ring, ready);
     waiting -= ready;
@@ -137,14 +131,15 @@ bool UringReader::Collect(unsigned waiting) {
   return true;
 }
 
-bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
+bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
   if (!m_ring) return false;
   Ring& r = *m_ring;
-  const int folderFd = batch.folder->fd;
+  const int folderFd = batch.folder->Descriptor();
   const unsigned count = static_cast<unsigned>(batch.rows.size());
   for (unsigned slot = 0; slot < count; ++slot) {
     QueueFile(&r.ring, folderFd, batch.rows[slot].name.c_str(), slot,
-              r.buffers.get() + slot * kFirstChunk, &r.info[slot]);
+              r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot],
+              &r.info[slot]);
   }
   if (!Collect(count * kStepsPerFile)) {
     // Requests may still be in flight into the buffers, so the ring and its
@@ -155,29 +150,34 @@ bool UringReader::Read(ReadBatch& batch, FileVersionReader& plain) {
   for (unsigned slot = 0; slot < count; ++slot) {
     ListedFile& row = batch.rows[slot];
     const struct statx& info = r.info[slot];
+    const int* result = r.result[slot];
     int error = 0;
     try {
-      if (r.statResult[slot] == 0) {
+      if (result[kStat] == 0) {
+        row.statKnown = true;
         row.size = info.stx_size;
         row.lastWriteTime =
             FileTimeFromUnixTime(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
       }
-      error = r.openResult[slot] < 0   ? -r.openResult[slot]
-              : r.readResult[slot] < 0 ? -r.readResult[slot]
-              : r.statResult[slot] < 0 ? -r.statResult[slot]
-                                       : 0;
-      if (error == 0 && r.statResult[slot] == 0 && S_ISREG(info.stx_mode)) {
-        const size_t got = static_cast<size_t>(r.readResult[slot]);
-        r.scanner.Start(StemOf(row.name));
-        bool settled =
-            r.scanner.Feed(r.buffers.get() + slot * kFirstChunk, got);
-        if (!settled && got == kFirstChunk && info.stx_size > got) {
-          // The text runs on past the first chunk: read this file again,
+      error = result[kOpen] < 0   ? -result[kOpen]
+              : result[kRead] < 0 ? -result[kRead]
+              : result[kStat] < 0 ? -result[kStat]
+                                  : 0;
+      if (error == 0 && S_ISREG(info.stx_mode)) {
+        VersionScanner& scanner = plain.Scanner();
+        scanner.Start(StemOf(row.name));
+        const bool settled =
+            scanner.Feed(r.buffers.get() + slot * VERSION_FIRST_READ,
+                         static_cast<size_t>(result[kRead]));
+        if (!settled && result[kEndProbe] < 0) {
+          error = -result[kEndProbe];
+        } else if (!settled && result[kEndProbe] > 0) {
+          // The text runs on past the first piece: read this file again,
           // on its own.
-          error = ReadListedFile(plain, folderFd, row);
+          error = batch.folder->ReadFile(plain, row);
         } else {
-          r.scanner.Finish();
-          if (r.scanner.Found()) row.version = r.scanner.Value();
+          scanner.Finish();
+          if (scanner.Found()) row.version = scanner.Value();
         }
       }
     } catch (const std::bad_alloc&) {
@@ -194,6 +194,6 @@ struct UringReader::Ring {};
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
 bool UringReader::Start() { return false; }
-bool UringReader::Read(ReadBatch&, FileVersionReader&) { return false; }
+bool UringReader::Read(ReadBatch&, VersionTextReader&) { return false; }
 
 #endif

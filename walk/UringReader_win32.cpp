@@ -1,0 +1,9 @@
+// Windows has no io_uring: the batch reader never starts, and every file
+// is read file by file.
+#include "walk/UringReader.h"
+
+struct UringReader::Ring {};
+UringReader::UringReader() = default;
+UringReader::~UringReader() = default;
+bool UringReader::Start() { return false; }
+bool UringReader::Read(ReadBatch&, VersionTextReader&) { return false; }
