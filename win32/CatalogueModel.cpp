@@ -1,11 +1,10 @@
 // The native window's model over the dialog model.
 #include "win32/CatalogueModel.h"
 
-#include "catalogue/ModuleFolder.h"
-
 CatalogueModel::CatalogueModel(const std::string& includeDir, int category,
-                               const char* entry, std::string programFolder)
-    : m_programFolder(std::move(programFolder)),
+                               const char* entry,
+                               std::unique_ptr<ArchiverCleanup> cleanup)
+    : m_cleanup(std::move(cleanup)),
       m_model([this](std::function<void()> task) { Post(std::move(task)); }) {
   m_model.Open(includeDir, category, entry);
 }
@@ -59,5 +58,5 @@ void CatalogueModel::SetHighlight(const std::vector<int>& rows, int current) {
 
 void CatalogueModel::Close() {
   m_model.CancelScan();
-  DeleteArchiverCopy(m_programFolder);
+  if (m_cleanup) m_cleanup->Run();
 }

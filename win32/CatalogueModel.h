@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "catalogue/DialogModel.h"
+#include "catalogue/ModuleFolder.h"
 #include "win32/WindowModel.h"
 
 class CatalogueModel : public WindowModel {
@@ -19,9 +21,9 @@ class CatalogueModel : public WindowModel {
   // the bytes it is), starting on `category` (0-5; another index starts on
   // "crt") and on the entry item `entry` names (bytes or shown text; null or
   // an item the selector does not offer: the category's preselection).
-  // `programFolder` is where "arj32.exe" is deleted on close ("": nowhere).
+  // `cleanup` (taken at start-up; may be null) deletes "arj32.exe" on close.
   CatalogueModel(const std::string& includeDir, int category,
-                 const char* entry, std::string programFolder);
+                 const char* entry, std::unique_ptr<ArchiverCleanup> cleanup);
 
   int Category() const override { return m_model.Category(); }
   const std::vector<std::string>& EntryItems() const override {
@@ -73,7 +75,7 @@ class CatalogueModel : public WindowModel {
   // window.
   void Post(std::function<void()> task);
 
-  std::string m_programFolder;
+  std::unique_ptr<ArchiverCleanup> m_cleanup;
   std::mutex m_mutex;  // guards the two below
   std::vector<std::function<void()>> m_tasks;
   std::function<void()> m_wake;

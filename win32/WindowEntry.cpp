@@ -12,8 +12,8 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <memory>
 
-#include "catalogue/ModuleFolder.h"
 #include "win32/CatalogueModel.h"
 #include "win32/TarnLibDlg.h"
 #include "win32/WideText.h"
@@ -41,7 +41,7 @@ extern "C" int TarnRunWindow(const char* includeDir, int category,
   ReleaseOwnConsole();
   InitControls();
   CatalogueModel model(includeDir ? includeDir : "", category, entry,
-                       ProgramFolder(RunningProgramPath()));
+                       std::make_unique<ArchiverCleanup>());
   CTarnLibDlg dialog(model);
   const int status = dialog.DoModal(GetModuleHandleW(nullptr));
   if (status < 0) {

@@ -32,8 +32,9 @@ class ModelTest : public testing::Test {
  public:
   void Open(const std::string& includeDir, int category,
             const char* entry = nullptr, const std::string& programDir = "") {
-    model = std::make_unique<CatalogueModel>(includeDir, category, entry,
-                                             programDir);
+    model = std::make_unique<CatalogueModel>(
+        includeDir, category, entry,
+        std::make_unique<ArchiverCleanup>(programDir));
     model->SetScanWake([this] {
       std::lock_guard lock(mutex);
       ++wakes;
