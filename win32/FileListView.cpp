@@ -77,6 +77,10 @@ void SetUpFileList(HWND list, const WindowModel& model) {
     SendMessageW(list, LVM_INSERTCOLUMNW, index,
                  reinterpret_cast<LPARAM>(&info));
   }
+  // Tips of very long names wrap instead of running off the screen.
+  if (HWND tips = ListView_GetToolTips(list)) {
+    SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, ScaledWidth(list, 600));
+  }
   SetPropW(list, kNoteProperty, new std::wstring());
   SetWindowSubclass(list, &NoteSubclass, kNoteSubclass, 0);
 }

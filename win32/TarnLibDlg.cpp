@@ -14,6 +14,7 @@
 #include "win32/FileListView.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
+#include "win32/SelectorWheel.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -115,6 +116,8 @@ BOOL CTarnLibDlg::OnInitDialog() {
   FillEntryCombo();
   SetUpFileList(m_lcFiles, m_model);
   m_hTips = CreateControlTips(m_hWnd);
+  WheelOnlyWhenFocused(Item(IDC_CATEGORY));
+  WheelOnlyWhenFocused(Item(IDC_ENTRY));
   HWND window = m_hWnd;
   m_model.SetScanWake([window] { PostMessageW(window, WM_SCAN_ENDED, 0, 0); });
   // The first scan starts once the window is up, so it shows at once.

@@ -257,6 +257,20 @@ TEST_F(DialogTest, HighlightAndCurrentRowFollowTheirRowsThroughASort) {
   EXPECT_EQ(Cell(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 1), L"a.h");
 }
 
+TEST_F(DialogTest, WheelOverASelectorWithoutFocusChangesNothing) {
+  SetFocus(list);
+  HWND category = GetDlgItem(window, IDC_CATEGORY);
+  RECT box;
+  GetWindowRect(category, &box);
+  for (int turn = 0; turn < 3; ++turn) {
+    SendMessageW(category, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                 MAKELPARAM(box.left + 5, box.top + 5));
+  }
+  Pump();
+  EXPECT_EQ(ComboBox_GetCurSel(category), 2);
+  EXPECT_EQ(model.events, std::vector<std::string>{"first scan"});
+}
+
 TEST_F(DialogTest, EmptyListNoteAndUnreadableCountInTitle) {
   model.nextRows = {};
   model.unreadable = "\n\n2 folder(s) or file(s) could not be read:\nC:\\lib\\api";
