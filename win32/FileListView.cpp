@@ -17,11 +17,10 @@ constexpr DWORD kListExStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
 constexpr UINT_PTR kNoteSubclass = 1;
 constexpr wchar_t kNoteProperty[] = L"TarnLib.EmptyNote";
 
+// Widths are given for 96 dots per inch; the list's own monitor decides.
 int ScaledWidth(HWND list, int pixels) {
-  HDC dc = GetDC(list);
-  const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
-  if (dc) ReleaseDC(list, dc);
-  return MulDiv(pixels, dpi, 96);
+  const UINT dpi = GetDpiForWindow(list);
+  return MulDiv(pixels, dpi ? static_cast<int>(dpi) : 96, 96);
 }
 
 void PaintNote(HWND list, const std::wstring& note) {
