@@ -31,12 +31,6 @@ void SetControlToolTips(QWidget& dialog) {
   }
 }
 
-QString CountToolTip(const QStringList& unreadablePaths, int unreadableCount) {
-  QString tip = QObject::tr(kCountTip);
-  if (unreadableCount <= 0) return tip;
-  tip += QObject::tr("\n\n%n folder(s) or file(s) could not be read:", "",
-                     unreadableCount);
-  for (const QString& path : unreadablePaths) tip += QStringLiteral("\n") + path;
-  if (unreadableCount > unreadablePaths.size()) tip += QStringLiteral("\n...");
-  return tip;
+QString CountToolTip(const QString& unreadableSummary) {
+  return QObject::tr(kCountTip) + unreadableSummary;
 }

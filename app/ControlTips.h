@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -13,7 +12,6 @@ class QWidget;
 // tooltip; controls that are missing are skipped.
 void SetControlToolTips(QWidget& dialog);
 
-// The count's tooltip: what it counts, then, when the last scan could not
-// read some folders or files, how many and the first few of their paths
-// (already in display form).
-QString CountToolTip(const QStringList& unreadablePaths, int unreadableCount);
+// The count's tooltip: what it counts, then the model's summary of what the
+// last scan could not read (empty when it read everything).
+QString CountToolTip(const QString& unreadableSummary);

@@ -24,8 +24,14 @@ QUrl FileUrl(const QByteArray& nativePath);
 // file in the root folder, "." when there is no "/").
 QByteArray ContainingFolder(const QByteArray& nativePath);
 
+// Puts `nativePath` on the clipboard: as text that names the very file
+// (ShellQuotedPath: plain for a UTF-8 name, $'...' otherwise) and, with its
+// exact bytes, as a text/uri-list file URL.
+void CopyPath(const QByteArray& nativePath);
+
 // A new menu (owned by `parent`) with "Open", "Open Containing Folder" and
 // "Copy Path" for the file `nativePath`; its actions are disabled when the
-// path is empty.
+// path is empty. When nothing can open the file or its folder, a message
+// box over `parent`'s window says so.
 QMenu* CreateFileMenu(const QByteArray& nativePath, const UrlOpener& open,
                       QWidget* parent);

@@ -1,4 +1,5 @@
-// The file list widget and the small table model it shows.
+// The file list widget: a view over a table model, with the keys, menu,
+// tooltips and note a list needs.
 #include "app/ReportList.h"
 
 #include <QClipboard>
@@ -13,91 +14,9 @@
 
 #include "app/DisplayText.h"
 #include "app/RowDelegate.h"
-#include "catalogue/ListingWriter.h"
-
-// Shows a ReportRows: cell texts decoded for display, column titles and
-// alignments. Item data and check flags stay out of view.
-class ReportModel : public QAbstractTableModel {
- public:
-  explicit ReportModel(const ReportRows& rows, QObject* parent)
-      : QAbstractTableModel(parent), m_rows(rows) {}
-
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : m_rows.GetRowCount();
-  }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : m_rows.GetColumnCount();
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole) {
-      return ToDisplayText(m_rows.GetCellText(index.row(), index.column()));
-    }
-    if (role == Qt::TextAlignmentRole) return Alignment(index.column());
-    return QVariant();
-  }
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role) const override {
-    if (orientation != Qt::Horizontal) return QVariant();
-    const ReportColumn* column = m_rows.GetColumn(section);
-    if (!column) return QVariant();
-    if (role == Qt::DisplayRole) return ToDisplayText(column->title);
-    if (role == Qt::TextAlignmentRole) return Alignment(section);
-    if (role == Qt::ToolTipRole && !m_headerToolTip.isEmpty())
-      return m_headerToolTip;
-    return QVariant();
-  }
-
-  void SetHeaderToolTip(const QString& text) {
-    m_headerToolTip = text;
-    if (columnCount(QModelIndex()) > 0)
-      emit headerDataChanged(Qt::Horizontal, 0, columnCount(QModelIndex()) - 1);
-  }
-
-  void BeginReset() { beginResetModel(); }
-  void EndReset() { endResetModel(); }
-  void CellChanged(int row, int column) {
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
-  }
-  void BeginInsertRow(int row) { beginInsertRows(QModelIndex(), row, row); }
-  void EndInsertRow() { endInsertRows(); }
-  void BeginInsertColumn(int column) {
-    beginInsertColumns(QModelIndex(), column, column);
-  }
-  void EndInsertColumn() { endInsertColumns(); }
-  void BeginLayoutChange() { emit layoutAboutToBeChanged(); }
-  // Moves the view's remembered cells (selection, current row) to the new
-  // positions of their rows; `order` gives each new position's old row.
-  void FollowRows(const std::vector<int>& order) {
-    std::vector<int> newRow(order.size());
-    for (size_t i = 0; i < order.size(); ++i) newRow[order[i]] = int(i);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& cell : before) {
-      const bool moved = cell.row() < int(newRow.size());
-      after.push_back(moved ? index(newRow[cell.row()], cell.column()) : cell);
-    }
-    changePersistentIndexList(before, after);
-  }
-  void EndLayoutChange() { emit layoutChanged(); }
-
- private:
-  QVariant Alignment(int column) const {
-    const ReportColumn* info = m_rows.GetColumn(column);
-    const bool right = info && info->align == REPORT_ALIGN_RIGHT;
-    return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  }
-
-  const ReportRows& m_rows;
-  QString m_headerToolTip;
-};
 
 CReportList::CReportList(QWidget* parent)
-    : QTableView(parent),
-      m_model(new ReportModel(m_rows, this)),
-      m_delegate(new RowDelegate(this)) {
-  setModel(m_model);
+    : QTableView(parent), m_delegate(new RowDelegate(this)) {
   setItemDelegate(m_delegate);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,9 +37,23 @@ CReportList::CReportList(QWidget* parent)
   setPalette(colours);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
           &CReportList::OnSectionClicked);
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { emit itemStateChanged(-1); });
+  horizontalHeader()->viewport()->installEventFilter(this);
   SetExtendedStyle(0);
+}
+
+void CReportList::setModel(QAbstractItemModel* model) {
+  if (this->model()) this->model()->disconnect(this);
+  QTableView::setModel(model);
+  if (!model) return;
+  connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+          &CReportList::KeepColumnWidths);
+  connect(model, &QAbstractItemModel::modelReset, this,
+          &CReportList::RestoreColumnWidths);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CReportList::rowSelectionChanged);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &CReportList::rowSelectionChanged);
+  ShowSortIndicator();
 }
 
 CReportList::~CReportList() = default;
@@ -133,97 +66,23 @@ void CReportList::SetExtendedStyle(uint32_t style) {
                            : QAbstractItemView::SelectItems);
 }
 
-int CReportList::InsertColumn(int index, const char* title, int align,
-                              int width) {
-  ReportColumn column{title ? title : "", align, width};
-  const int at = std::min(std::max(index, 0), m_rows.GetColumnCount());
-  if (m_updateDepth == 0) m_model->BeginInsertColumn(at);
-  m_rows.InsertColumn(at, column);
-  if (m_updateDepth == 0) m_model->EndInsertColumn();
-  setColumnWidth(at, width);
-  ShowSortIndicator();
-  return at;
+int CReportList::RowTotal() const {
+  return model() ? model()->rowCount() : 0;
 }
 
-int CReportList::GetHeaderItemCount() const {
-  return horizontalHeader()->count();
+// A model reset gives every section its default size; the widths the
+// columns have now, perhaps set by the user, come back after it.
+void CReportList::KeepColumnWidths() {
+  m_widthsBeforeReset.clear();
+  for (int column = 0; column < horizontalHeader()->count(); ++column)
+    m_widthsBeforeReset.push_back(columnWidth(column));
 }
 
-int CReportList::InsertItem(int index, const char* text) {
-  if (index < 0) return -1;
-  const int at = std::min(index, m_rows.GetRowCount());
-  if (m_updateDepth == 0) m_model->BeginInsertRow(at);
-  m_rows.InsertRow(at, text);
-  if (m_updateDepth == 0) m_model->EndInsertRow();
-  return at;
-}
-
-void CReportList::DeleteAllItems() {
-  BeginUpdate();
-  m_rows.DeleteAllRows();
-  EndUpdate();
-}
-
-bool CReportList::SetItemText(int row, int column, const char* text) {
-  if (!m_rows.SetCellText(row, column, text)) return false;
-  if (m_updateDepth == 0) m_model->CellChanged(row, column);
-  return true;
-}
-
-const char* CReportList::GetItemText(int row, int column) const {
-  return m_rows.GetCellText(row, column);
-}
-
-bool CReportList::SetItemData(int row, intptr_t data) {
-  return m_rows.SetItemData(row, data);
-}
-
-intptr_t CReportList::GetItemData(int row) const {
-  return m_rows.GetItemData(row);
-}
-
-bool CReportList::GetCheck(int row) const { return m_rows.GetCheck(row); }
-
-bool CReportList::SetCheck(int row, bool checked) {
-  if (!m_rows.SetCheck(row, checked)) return false;
-  emit itemStateChanged(row);
-  return true;
-}
-
-void CReportList::SetAllChecks(bool checked) {
-  m_rows.SetAllChecks(checked);
-  emit itemStateChanged(-1);
-}
-
-void CReportList::SortItems(ReportCompare compare, intptr_t context) {
-  RunSort([&](ReportRows& rows) { rows.SortItems(compare, context); });
-}
-
-void CReportList::RunSort(const std::function<void(ReportRows&)>& sort) {
-  m_model->BeginLayoutChange();
-  sort(m_rows);
-  m_model->FollowRows(m_rows.LastSortOrder());
-  m_model->EndLayoutChange();
-}
-
-void CReportList::BeginUpdate() {
-  if (m_updateDepth++ > 0) return;
-  // A model reset gives every section its default size; the widths the
-  // columns have now, perhaps set by the user, come back in EndUpdate.
-  m_widthsBeforeUpdate.clear();
-  for (int column = 0; column < m_rows.GetColumnCount(); ++column)
-    m_widthsBeforeUpdate.push_back(columnWidth(column));
-  m_model->BeginReset();
-}
-
-void CReportList::EndUpdate() {
-  if (m_updateDepth == 0 || --m_updateDepth > 0) return;
-  m_model->EndReset();
-  const int kept = static_cast<int>(m_widthsBeforeUpdate.size());
-  for (int column = 0; column < m_rows.GetColumnCount(); ++column) {
-    setColumnWidth(column, column < kept ? m_widthsBeforeUpdate[column]
-                                         : m_rows.GetColumn(column)->width);
-  }
+void CReportList::RestoreColumnWidths() {
+  const int kept = static_cast<int>(m_widthsBeforeReset.size());
+  for (int column = 0; column < kept && column < horizontalHeader()->count();
+       ++column)
+    setColumnWidth(column, m_widthsBeforeReset[column]);
   ShowSortIndicator();
 }
 
@@ -241,8 +100,6 @@ void CReportList::SetSortIndicator(int column, bool ascending) {
   ShowSortIndicator();
 }
 
-void CReportList::ClearSortIndicator() { SetSortIndicator(-1, true); }
-
 void CReportList::ShowSortIndicator() {
   QHeaderView* header = horizontalHeader();
   header->setSortIndicatorShown(m_sortColumn >= 0);
@@ -259,20 +116,32 @@ void CReportList::OnSectionClicked(int column) {
 
 // Tooltips and the empty note.
 
-void CReportList::SetListToolTip(const QString& text) {
-  m_listToolTip = text;
-  m_model->SetHeaderToolTip(text);
+void CReportList::SetListToolTip(const QString& text) { m_listToolTip = text; }
+
+// The header shows the list's own tooltip.
+bool CReportList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == horizontalHeader()->viewport() &&
+      event->type() == QEvent::ToolTip) {
+    if (m_listToolTip.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                         m_listToolTip, horizontalHeader());
+    }
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
 }
 
 QString CReportList::ToolTipAt(const QPoint& point) const {
   const QModelIndex cell = indexAt(point);
   if (!cell.isValid()) return m_listToolTip;
   if (!IsCellTextCut(cell.row(), cell.column())) return QString();
-  return cell.data(Qt::DisplayRole).toString();
+  return WrappedToolTip(cell.data(Qt::DisplayRole).toString());
 }
 
 bool CReportList::IsCellTextCut(int row, int column) const {
-  const QModelIndex cell = m_model->index(row, column);
+  const QModelIndex cell = model() ? model()->index(row, column) : QModelIndex();
   if (!cell.isValid()) return false;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
@@ -301,7 +170,7 @@ bool CReportList::viewportEvent(QEvent* event) {
 void CReportList::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
   QPainter painter(viewport());
-  if (m_model->rowCount(QModelIndex()) == 0) {
+  if (RowTotal() == 0) {
     DrawEmptyNote(painter);
   } else {
     DrawCurrentRowFrame(painter);
@@ -317,10 +186,10 @@ void CReportList::DrawEmptyNote(QPainter& painter) const {
 
 void CReportList::DrawCurrentRowFrame(QPainter& painter) const {
   const QModelIndex current = currentIndex();
-  const int columns = m_model->columnCount(QModelIndex());
+  const int columns = model() ? model()->columnCount() : 0;
   if (!hasFocus() || !current.isValid() || columns == 0) return;
   const int last = columns - 1;
-  QRect row = visualRect(m_model->index(current.row(), 0));
+  QRect row = visualRect(model()->index(current.row(), 0));
   row.setLeft(columnViewportPosition(0));
   row.setRight(columnViewportPosition(last) + columnWidth(last) - 1);
   QStyleOptionFocusRect frame;
@@ -339,7 +208,7 @@ void CReportList::SetCopyFormatter(CopyFormatter formatter) {
 }
 
 std::vector<int> CReportList::SelectedRows() const {
-  std::vector<char> highlighted(m_rows.GetRowCount(), 0);
+  std::vector<char> highlighted(RowTotal(), 0);
   for (const QItemSelectionRange& range : selectionModel()->selection()) {
     for (int row = range.top(); row <= range.bottom(); ++row)
       if (row < int(highlighted.size())) highlighted[row] = 1;
@@ -352,9 +221,8 @@ std::vector<int> CReportList::SelectedRows() const {
 
 QByteArray CReportList::CopyText() const {
   const std::vector<int> rows = SelectedRows();
-  if (rows.empty()) return QByteArray();
-  if (m_copyFormatter) return m_copyFormatter(rows);
-  return QByteArray::fromStdString(TsvOfRows(m_rows, rows));
+  if (rows.empty() || !m_copyFormatter) return QByteArray();
+  return m_copyFormatter(rows);
 }
 
 void CReportList::CopySelection() {
@@ -384,13 +252,13 @@ void CReportList::keyPressEvent(QKeyEvent* event) {
 
 QModelIndex CReportList::moveCursor(CursorAction action,
                                     Qt::KeyboardModifiers modifiers) {
-  const int rows = m_model->rowCount(QModelIndex());
+  const int rows = RowTotal();
   if ((action != MoveHome && action != MoveEnd) || rows == 0)
     return QTableView::moveCursor(action, modifiers);
   // Home and End go to the first and last row, not along the current one.
   const QModelIndex current = currentIndex();
   const int column = current.isValid() ? current.column() : 0;
-  return m_model->index(action == MoveHome ? 0 : rows - 1, column);
+  return model()->index(action == MoveHome ? 0 : rows - 1, column);
 }
 
 // Context menu.
@@ -404,7 +272,7 @@ void CReportList::SetUrlOpener(UrlOpener opener) {
 }
 
 QMenu* CReportList::CreateRowMenu(int row) {
-  if (!m_rowPath || row < 0 || row >= m_rows.GetRowCount()) return nullptr;
+  if (!m_rowPath || row < 0 || row >= RowTotal()) return nullptr;
   return CreateFileMenu(m_rowPath(row), m_openUrl, this);
 }
 
@@ -421,4 +289,25 @@ void CReportList::contextMenuEvent(QContextMenuEvent* event) {
                         : event->globalPos();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(at);
+}
+
+QString WrappedToolTip(const QString& text, int width) {
+  if (width < 2 || text.size() <= width) return text;
+  QString wrapped;
+  QString rest = text;
+  while (rest.size() > width) {
+    // Break after the last separator of the line's second half, else at the
+    // width itself.
+    qsizetype cut = width;
+    for (qsizetype at = width - 1; at >= width / 2; --at) {
+      const QChar ch = rest.at(at);
+      if (ch == u'/' || ch == u'\\' || ch == u' ') {
+        cut = at + 1;
+        break;
+      }
+    }
+    wrapped += rest.left(cut) + u'\n';
+    rest.remove(0, cut);
+  }
+  return wrapped + rest;
 }

@@ -1,17 +1,14 @@
-// The file list widget: a report view over ReportRows.
+// The file list widget: a report view that draws any table model (the
+// window gives it FileTableModel over the dialog model's rows). It owns no
+// rows and decides nothing about them: header clicks, double clicks and
+// Space only send signals, and the sort indicator shows what its owner set.
 //
-// It offers the list operations the dialog needs by role: columns with
-// title, alignment and width; rows of cell texts with item data and a check
-// flag (kept, not drawn); a stable sort by callback and context; and
-// notifications for header clicks, double clicks and state changes. Between
-// BeginUpdate and EndUpdate changes are gathered and the view refreshed once,
-// which keeps a scan of many thousand rows fast.
-//
-// Around these it behaves as people expect a list to: the current row is
-// framed as a whole, Space toggles a row's flag as a double click does, Home
-// and End go to the first and last row, Ctrl+C copies the highlighted rows as
-// listing text, a cut cell shows its full text as a tooltip, a row has a
-// context menu for its file, and an empty list can show a note.
+// Around these it behaves as people expect a list to: full-row selection
+// with grid lines (the extended style), the current row framed as a whole,
+// Home and End go to the first and last row, Ctrl+C copies the highlighted
+// rows through its owner's formatter, a cut cell shows its full text as a
+// (wrapped) tooltip, a row has a context menu for its file, and an empty
+// list can show a note. Column widths the user set survive a model reset.
 #pragma once
 
 #include <QTableView>
@@ -20,10 +17,8 @@
 #include <vector>
 
 #include "app/FileMenu.h"
-#include "catalogue/ReportRows.h"
 
 class QMenu;
-class ReportModel;
 class RowDelegate;
 
 // Extended style bits of the list, as the dialog sets them.
@@ -37,57 +32,19 @@ class CReportList : public QTableView {
   explicit CReportList(QWidget* parent = nullptr);
   ~CReportList() override;
 
+  void setModel(QAbstractItemModel* model) override;
+
   // Replaces the whole extended style (grid lines, full-row selection).
   void SetExtendedStyle(uint32_t style);
   uint32_t GetExtendedStyle() const { return m_extendedStyle; }
-
-  // Inserts a column; returns its index.
-  int InsertColumn(int index, const char* title, int align, int width);
-  // Number of header items.
-  int GetHeaderItemCount() const;
-
-  // Inserts a row whose first cell is `text`; returns its index, -1 when
-  // `index` is negative.
-  int InsertItem(int index, const char* text);
-  int GetItemCount() const { return m_rows.GetRowCount(); }
-  void DeleteAllItems();
-  // False when the row or column does not exist.
-  bool SetItemText(int row, int column, const char* text);
-  // "" for a missing row or column.
-  const char* GetItemText(int row, int column) const;
-  bool SetItemData(int row, intptr_t data);
-  intptr_t GetItemData(int row) const;
-
-  // Check flags: reading counts a never-set flag as checked. Each change
-  // sends itemStateChanged; SetAllChecks sends it once for all rows.
-  bool GetCheck(int row) const;
-  bool SetCheck(int row, bool checked);
-  void SetAllChecks(bool checked);
-  int CountChecked(int rowLimit) const { return m_rows.CountChecked(rowLimit); }
-
-  // Stable sort of the rows by `compare` with `context`.
-  void SortItems(ReportCompare compare, intptr_t context);
-  // Runs `sort`, which reorders Rows() with SortItems, and keeps the
-  // selection and the current row on the rows they were on.
-  void RunSort(const std::function<void(ReportRows&)>& sort);
-
-  // Direct access to the rows, for whole-list operations; wrap changes in
-  // BeginUpdate and EndUpdate.
-  ReportRows& Rows() { return m_rows; }
-  const ReportRows& Rows() const { return m_rows; }
-  void BeginUpdate();
-  void EndUpdate();
 
   /// @name Sort indicator
   /// The list never sorts by itself: a header click only sends
   /// columnClicked, and the indicator shows what its owner last set.
   /// @{
   // Shows the indicator on `column` for the order just applied (drawn as
-  // the style draws ascending and descending order).
+  // the style draws ascending and descending order); -1 hides it.
   void SetSortIndicator(int column, bool ascending);
-  // Hides the indicator.
-  void ClearSortIndicator();
-  // The column of the indicator; -1 when it is hidden.
   int SortIndicatorColumn() const { return m_sortColumn; }
   bool SortIndicatorAscending() const { return m_sortAscending; }
   /// @}
@@ -97,8 +54,9 @@ class CReportList : public QTableView {
   // The tooltip of the list itself (over the header and the space below the
   // rows); an empty text shows none there.
   void SetListToolTip(const QString& text);
-  // The tooltip at `point` of the viewport: a cell's full text when it is
-  // cut at the column's width, the list's tooltip below the rows, else "".
+  // The tooltip at `point` of the viewport: a cell's full text (wrapped)
+  // when it is cut at the column's width, the list's tooltip below the
+  // rows, else "".
   QString ToolTipAt(const QPoint& point) const;
   // True when the text of the cell is cut at its column's width; false for a
   // missing cell.
@@ -112,8 +70,7 @@ class CReportList : public QTableView {
   /// @name Copying
   /// @{
   // Makes the text that Ctrl+C copies from row positions (in view order);
-  // the default is the catalogue's TSV listing of those rows, as
-  // `tarnlib --list` writes it. An empty function restores it.
+  // without one nothing is copied.
   using CopyFormatter = std::function<QByteArray(const std::vector<int>&)>;
   void SetCopyFormatter(CopyFormatter formatter);
   // The highlighted rows, in view order.
@@ -143,8 +100,8 @@ class CReportList : public QTableView {
   void columnClicked(int column);
   // A double click or Space, with the row index, -1 when not on a row.
   void itemDoubleClicked(int row);
-  // A row's check flag or the selection changed; -1 for many rows at once.
-  void itemStateChanged(int row);
+  // The highlighted rows or the current row changed.
+  void rowSelectionChanged();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -153,20 +110,21 @@ class CReportList : public QTableView {
                          Qt::KeyboardModifiers modifiers) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void OnSectionClicked(int column);
   void ShowSortIndicator();
+  void KeepColumnWidths();
+  void RestoreColumnWidths();
   void DrawCurrentRowFrame(QPainter& painter) const;
   void DrawEmptyNote(QPainter& painter) const;
+  int RowTotal() const;
 
-  ReportRows m_rows;
-  ReportModel* m_model;
   RowDelegate* m_delegate;
   uint32_t m_extendedStyle = 0;
-  int m_updateDepth = 0;
-  std::vector<int> m_widthsBeforeUpdate;  // the user's column widths
+  std::vector<int> m_widthsBeforeReset;  // the user's column widths
   int m_sortColumn = -1;
   bool m_sortAscending = true;
   QString m_listToolTip;
@@ -175,3 +133,8 @@ class CReportList : public QTableView {
   RowPathResolver m_rowPath;
   UrlOpener m_openUrl = OpenWithDesktop;
 };
+
+// `text` broken into lines of at most `width` characters, after a "/", "\"
+// or space where one falls near the end of a line and anywhere else when
+// none does, so that a tooltip of a very long name fits on the screen.
+QString WrappedToolTip(const QString& text, int width = 80);

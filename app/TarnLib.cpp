@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "app/DisplayText.h"
 #include "app/TarnLibDlg.h"
 #include "app/VersionInfo.h"
 
@@ -30,8 +29,7 @@ std::unique_ptr<QApplication> StartToolkit() {
 int CTarnLibApp::Run(const char* includeDir, int category, const char* entry) {
   const auto application = StartToolkit();
   int status = 0;
-  InitInstance(includeDir, category, entry ? ToDisplayText(entry) : QString(),
-               status);
+  InitInstance(includeDir, category, entry, status);
   return status;
 }
 
@@ -43,7 +41,7 @@ int CTarnLibApp::ShowProblem(const char* message) {
 }
 
 bool CTarnLibApp::InitInstance(const char* includeDir, int category,
-                               const QString& entry, int& status) {
+                               const char* entry, int& status) {
   CTarnLibDlg dialog(includeDir, category, entry);
   dialog.exec();
   status = dialog.ExitStatus();

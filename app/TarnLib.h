@@ -20,7 +20,7 @@ class CTarnLibApp {
  private:
   // Runs the dialog modally; its end code is not examined, `status` receives
   // the run's exit status. Returns false: no further message loop is wanted.
-  bool InitInstance(const char* includeDir, int category, const QString& entry,
+  bool InitInstance(const char* includeDir, int category, const char* entry,
                     int& status);
 };
 

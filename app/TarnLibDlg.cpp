@@ -1,4 +1,4 @@
-// The main dialog: start-up, selectors, file list, check flags and sorting.
+// The main dialog: the template's controls wired to the dialog model.
 #include "app/TarnLibDlg.h"
 
 #include <QApplication>
@@ -7,34 +7,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
-#include <cstring>
 
 #include "app/AppIcon.h"
 #include "app/ControlTips.h"
 #include "app/DisplayText.h"
-#include "app/EmptyNote.h"
+#include "app/FileTableModel.h"
 #include "app/ReportList.h"
-#include "catalogue/RowFilePath.h"
 #include "app/TemplateWidgets.h"
-#include "catalogue/EntryList.h"
-#include "catalogue/EntryNames.h"
-#include "catalogue/IncludeFolder.h"
+#include "catalogue/DialogTexts.h"
 #include "catalogue/ModuleFolder.h"
+#include "catalogue/RowFilePath.h"
 
 CTarnLibDlg* g_pDlg = nullptr;
 
 namespace {
 
-constexpr char kTitle[] = "Tarn Library (01.09.2020)";
-// The status of a usage error, as the command line ends with it.
-constexpr int kExitUsage = 2;
-
-// The 8-bit text of a selector item, as it was added.
-std::string ItemBytes(const QComboBox* combo, int index) {
-  if (index < 0 || index >= combo->count()) return std::string();
-  return combo->itemData(index).toByteArray().toStdString();
-}
+// How often the title and the count show a running scan's progress.
+constexpr int kProgressPollMs = 250;
 
 bool IsEnterKey(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -45,15 +36,20 @@ bool IsEnterKey(const QEvent* event) {
 }  // namespace
 
 CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
-                         const QString& entry, QWidget* parent)
+                         const char* entry, QWidget* parent)
     : QDialog(parent),
       m_hIcon(LoadAppIcon(IDR_MAINFRAME)),
-      m_scanFunction(&ScanCatalogue) {
+      // The worker's results come back as queued calls on this dialog; a
+      // call still pending when the dialog goes is dropped with it.
+      m_model([this](std::function<void()> task) {
+        QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+      }, this) {
   g_pDlg = this;
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QString::fromLatin1(MainDialogTemplate().caption));
   CreateTemplateControls(MainDialogTemplate(), this);
+  if (const QScreen* shown = screen()) FitInto(shown->availableSize());
   BindControls();
   ConnectControls();
   OnInitDialog(includeDir, category, entry);
@@ -61,6 +57,9 @@ CTarnLibDlg::CTarnLibDlg(const char* includeDir, int category,
 
 CTarnLibDlg::~CTarnLibDlg() {
   CancelScan();
+  // The list's table model reads the rows of m_model, which goes before the
+  // widgets do.
+  m_lcFiles->setModel(nullptr);
   // The clean-up of closing the window; an empty folder deletes nothing.
   DeleteArchiverCopy(m_szModuleDir);
   if (g_pDlg == this) g_pDlg = nullptr;
@@ -84,14 +83,14 @@ void CTarnLibDlg::ConnectControls() {
           &CTarnLibDlg::OnSelectAll);
   connect(button("IDC_DESELECT_ALL"), &QPushButton::clicked, this,
           &CTarnLibDlg::OnDeselectAll);
-  connect(m_lcFiles, &CReportList::itemStateChanged, this,
-          &CTarnLibDlg::OnItemChanged);
   connect(m_lcFiles, &CReportList::itemDoubleClicked, this,
           &CTarnLibDlg::OnDblClick);
   connect(m_lcFiles, &CReportList::columnClicked, this,
           &CTarnLibDlg::OnColumnClick);
-  connect(&m_scan, &CBackgroundScan::progress, this,
-          &CTarnLibDlg::OnScanProgress);
+  connect(m_lcFiles, &CReportList::rowSelectionChanged, this,
+          &CTarnLibDlg::PassHighlightToModel);
+  m_progress.setInterval(kProgressPollMs);
+  connect(&m_progress, &QTimer::timeout, this, &CTarnLibDlg::ShowScanTexts);
   // activated comes only from the user's choice, never from our own
   // setCurrentIndex, so start-up and refills do not rescan.
   connect(m_cbCategory, &QComboBox::activated, this,
@@ -105,77 +104,23 @@ void CTarnLibDlg::ConnectControls() {
 }
 
 void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
-                               const QString& entry) {
+                               const char* entry) {
   setWindowIcon(m_hIcon);
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(QString::fromLatin1(DIALOG_TITLE));
   m_szModuleDir = ProgramFolder(RunningProgramPath());
-  if (category < 0 || category >= m_cbCategory->count()) {
-    category = kStartCategory;
-  }
-  m_nCategory = category;
-  m_cbCategory->setCurrentIndex(category);
-  m_nEntry = 0;
-  m_cbEntry->setCurrentIndex(0);
-  m_strIncludeNative = includeDir ? includeDir : "";
-  SetIncludeDir(m_strIncludeNative.c_str());
-  SetUpListHelpers();
-  FillEntryCombo(m_nCategory, true, false);
-  if (!entry.isNull()) {
-    const int entryIndex = FindEntry(EntryChoice{EntryItems(), m_nEntry},
-                                     entry.toUtf8().toStdString());
-    if (entryIndex >= 0) {
-      m_nEntry = entryIndex;
-      m_cbEntry->setCurrentIndex(entryIndex);
-    }
-  }
+  const std::string folder = includeDir ? includeDir : "";
+  m_model.Open(folder, category, entry);
+  SetUpListHelpers(folder);
   InitFileList();
-}
-
-void CTarnLibDlg::FillEntryCombo(int category, bool reset, bool prefix) {
-  if (reset) m_entryProblems.clear();
-  const EntryChoice choice =
-      ListEntries(m_strIncludeNative, category, &m_entryProblems);
-  const bool known = category >= 0 && category < CATEGORY_COUNT;
-  const char* path = known ? CATEGORIES[category].path : nullptr;
-  std::vector<std::string> items;
-  if (!reset) items = EntryItems();
-  for (const std::string& item : choice.items) {
-    const bool marker = !item.empty() && item[0] == '<';
-    if (marker && !reset && item == "<all>") continue;  // there already
-    // With CATEGORY_ALL the names carry their paths already.
-    items.push_back(prefix && !marker && path ? path + item : item);
-  }
-  std::stable_sort(items.begin(), items.end(), &EntryItemLess);
-  SetEntryItems(items);
-  m_nEntry = known ? CATEGORIES[category].preselectedEntry : 0;
-  // An index past the items leaves the selector without a selection.
-  m_cbEntry->setCurrentIndex(m_nEntry < m_cbEntry->count() ? m_nEntry : -1);
-}
-
-void CTarnLibDlg::SetEntryItems(const std::vector<std::string>& items) {
-  m_cbEntry->clear();
-  for (const std::string& item : items) {
-    m_cbEntry->addItem(ToDisplayText(item), QByteArray::fromStdString(item));
-  }
-}
-
-std::vector<std::string> CTarnLibDlg::EntryItems() const {
-  std::vector<std::string> items;
-  for (int i = 0; i < m_cbEntry->count(); ++i) {
-    items.push_back(ItemBytes(m_cbEntry, i));
-  }
-  return items;
 }
 
 void CTarnLibDlg::InitFileList() {
   m_lcFiles->SetExtendedStyle(LIST_EX_GRIDLINES | LIST_EX_FULLROWSELECT);
-  for (SortState& state : m_sort) state = SortState{0, 0};
-  int index = 0;
-  for (const FileColumn& column : FILE_COLUMNS) {
-    m_lcFiles->InsertColumn(index, column.title, column.align, column.width);
-    m_sort[index++].nKind = column.kind;
-  }
-  m_nColumns = m_lcFiles->GetHeaderItemCount();
+  m_table = new FileTableModel(m_model.Rows(), this);
+  m_lcFiles->setModel(m_table);
+  for (int column = 0; column < FILE_COLUMN_COUNT; ++column)
+    m_lcFiles->setColumnWidth(
+        column, qRound(FILE_COLUMNS[column].width * m_fScale));
   // The first scan starts from the event loop, once the window is shown.
   m_bFirstScanQueued = true;
   SetBusy(true);
@@ -184,121 +129,38 @@ void CTarnLibDlg::InitFileList() {
 }
 
 // The list's helpers that do not depend on a scan: the include folder as
-// the list's tooltip, the controls' tooltips and the files behind the rows
-// for the context menu. Ctrl+C keeps the list's own listing text.
-void CTarnLibDlg::SetUpListHelpers() {
-  m_lcFiles->SetListToolTip(
-      QStringLiteral("Include folder: ") +
-      ToDisplayText(AbsoluteNativePath(m_strIncludeNative)));
+// the list's tooltip, the controls' tooltips, the files behind the rows for
+// the context menu and the listing text that Ctrl+C copies.
+void CTarnLibDlg::SetUpListHelpers(const std::string& includeDir) {
+  m_lcFiles->SetListToolTip(QStringLiteral("Include folder: ") +
+                            ToDisplayText(AbsoluteNativePath(includeDir)));
   SetControlToolTips(*this);
-  m_lcFiles->SetRowPathResolver([this](int row) { return RowPath(row); });
-}
-
-QByteArray CTarnLibDlg::RowPath(int row) const {
-  if (row < 0 || row >= m_lcFiles->GetItemCount()) return QByteArray();
-  return QByteArray::fromStdString(
-      RowNativePath(m_strIncludeNative, m_strCategory.GetText(),
-                    m_lcFiles->GetItemText(row, COLUMN_ENTRY),
-                    m_lcFiles->GetItemText(row, COLUMN_FILE)));
+  m_lcFiles->SetRowPathResolver([this](int row) {
+    return QByteArray::fromStdString(m_model.RowPath(row));
+  });
+  m_lcFiles->SetCopyFormatter([this](const std::vector<int>& rows) {
+    return QByteArray::fromStdString(m_model.ListingText(rows));
+  });
 }
 
 void CTarnLibDlg::StartFirstScan() {
   // A choice made before the event loop got here has started its own scan.
-  if (m_bFirstScanQueued) ScanAndShow();
-}
-
-// Every scan ends the same way (FinishScan): all rows checked, the count
-// shown, and the rows ordered by Entry and, within an entry, by File.
-void CTarnLibDlg::ScanAndShow() { RescanFiles(); }
-
-void CTarnLibDlg::RescanFiles() {
+  if (!m_bFirstScanQueued) return;
   m_bFirstScanQueued = false;
-  m_lcFiles->BeginUpdate();
-  m_lcFiles->DeleteAllItems();
-  m_lcFiles->EndUpdate();
-  m_lcFiles->SetEmptyNote(QString());
-  m_lcFiles->ClearSortIndicator();
-  const CatalogueQuery query = SelectionQuery();
-  SetBusy(true);
-  // The worker fills `scan`; only a scan that was not cancelled shows it.
-  auto scan = std::make_shared<CatalogueScan>();
-  m_scan.Start(
-      [scan, query, function = m_scanFunction](ListingControl& control) {
-        *scan = function(query, &control);
-      },
-      [this, scan] {
-        ShowScanRows(std::move(*scan));
-        FinishScan();
-      });
-}
-
-void CTarnLibDlg::FinishScan() {
-  CheckAllRows(true);
-  UpdateCheckedCount();
-  SortByColumn(COLUMN_FILE);
-  SortByColumn(COLUMN_ENTRY);
-  ShowEmptyNote();
-  ShowUnreadableCount();
-  SetBusy(false);
-}
-
-// Folders and files that could not be read still leave their rows (a file
-// with an empty version); the title counts them and the count's tooltip
-// names the first few, so a gap in the list is not mistaken for "no
-// version".
-void CTarnLibDlg::ShowUnreadableCount() {
-  constexpr int kNamed = 10;
-  QStringList paths;
-  for (const auto* problems : {&m_entryProblems, &m_scanProblems}) {
-    for (const ReadProblem& problem : *problems) {
-      if (paths.size() == kNamed) break;
-      paths << ToDisplayText(problem.path) + QStringLiteral(": ") +
-                   QString::fromLocal8Bit(std::strerror(problem.error));
-    }
-  }
-  const int count =
-      static_cast<int>(m_entryProblems.size() + m_scanProblems.size());
-  QString title = QString::fromLatin1(kTitle);
-  if (count > 0) title += QStringLiteral(" - %1 unreadable").arg(count);
-  setWindowTitle(title);
-  m_stCount->setToolTip(CountToolTip(paths, count));
-}
-
-// An empty list says why: no files in the choice, or a fault of the include
-// folder, which also makes the run end as a usage error.
-void CTarnLibDlg::ShowEmptyNote() {
-  m_nExitStatus = 0;
-  if (m_nRows > 0) {
-    m_lcFiles->SetEmptyNote(QString());
-    return;
-  }
-  const FolderCheck check = CheckIncludeFolder(m_strIncludeNative);
-  if (check.fault != FolderFault::NONE) m_nExitStatus = kExitUsage;
-  m_lcFiles->SetEmptyNote(EmptyListNote(check, m_strIncludeNative));
-}
-
-// The progress shows in the title, in the empty list and, as a number, in
-// the count (which the scan's rows will all be, checked).
-void CTarnLibDlg::OnScanProgress(const QString& text, quint64 files) {
-  setWindowTitle(QString::fromLatin1(kTitle) + QStringLiteral(" - ") + text);
-  m_lcFiles->SetEmptyNote(text);
-  m_stCount->setText(QString::number(files));
+  m_model.Rescan();
 }
 
 bool CTarnLibDlg::IsScanning() const {
-  return m_bFirstScanQueued || m_scan.IsRunning();
+  return m_bFirstScanQueued || m_model.IsScanning();
 }
 
 void CTarnLibDlg::CancelScan() {
   m_bFirstScanQueued = false;
-  m_scan.Cancel();
-  setWindowTitle(QString::fromLatin1(kTitle));
-  m_lcFiles->SetEmptyNote(QString());
-  SetBusy(false);
+  m_model.CancelScan();
 }
 
-void CTarnLibDlg::SetScanFunction(ScanFunction scan) {
-  m_scanFunction = scan ? std::move(scan) : ScanFunction(&ScanCatalogue);
+void CTarnLibDlg::SetScanFunction(DialogModel::ScanFunction scan) {
+  m_model.SetScanFunction(std::move(scan));
 }
 
 // The busy cursor is shown once however many scans follow one another, and
@@ -313,95 +175,134 @@ void CTarnLibDlg::SetBusy(bool busy) {
   }
 }
 
-CatalogueQuery CTarnLibDlg::SelectionQuery() {
-  CatalogueQuery query;
-  query.includeDir = m_strIncludeNative;
-  query.category = m_cbCategory->currentIndex();
-  query.entry = m_cbEntry->currentIndex();
-  query.entryText = ItemBytes(m_cbEntry, query.entry);
-  ApplySelection(query.category,
-                 ItemBytes(m_cbCategory, query.category).c_str(), query.entry,
-                 query.entryText.c_str());
-  return query;
+void CTarnLibDlg::FitInto(const QSize& available) {
+  const QSize wanted = size();
+  if (wanted.width() <= available.width() &&
+      wanted.height() <= available.height())
+    return;
+  const double scale =
+      std::min(double(available.width()) / wanted.width(),
+               double(available.height()) / wanted.height());
+  m_fScale *= scale;
+  auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
+  QFont smaller = font();
+  smaller.setPointSizeF(font().pointSizeF() * scale);
+  setFont(smaller);
+  for (QWidget* child :
+       findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QRect area = child->geometry();
+    child->setGeometry(scaled(area.x()), scaled(area.y()),
+                       scaled(area.width()), scaled(area.height()));
+  }
+  setFixedSize(scaled(wanted.width()), scaled(wanted.height()));
+  if (m_lcFiles && m_lcFiles->model()) {
+    for (int column = 0; column < m_lcFiles->model()->columnCount(); ++column)
+      m_lcFiles->setColumnWidth(column, scaled(m_lcFiles->columnWidth(column)));
+  }
 }
 
-void CTarnLibDlg::ShowScanRows(CatalogueScan&& scan) {
-  m_lcFiles->BeginUpdate();
-  m_lcFiles->DeleteAllItems();
-  int32_t row = 0;
-  for (FileRow& file : scan.rows)
-    AddFileRow(*m_lcFiles, row++, std::move(file));
-  m_lcFiles->EndUpdate();
-  m_nRows = row;
-  m_scanProblems = std::move(scan.problems);
-}
-
-int32_t CTarnLibDlg::AddFileRow(CReportList& list, int32_t row,
-                                FileRow&& file) {
-  // Rows arrive as 0, 1, 2, ... on an empty list, so each one is appended.
-  static_cast<void>(row);
-  AppendFileRow(list.Rows(), std::move(file));
-  return 0;
-}
-
-void CTarnLibDlg::UpdateCheckedCount() {
-  m_stCount->setText(QString::number(m_lcFiles->CountChecked(m_nRows)));
-}
-
-void CTarnLibDlg::CheckAllRows(bool checked) {
-  m_lcFiles->SetAllChecks(checked);
-}
-
-void CTarnLibDlg::SortByColumn(int column) {
-  m_lcFiles->RunSort([this, column](ReportRows& rows) {
-    SortRowsByColumn(rows, m_sort, m_nColumns, column);
-  });
-  // Direction 1 is the ascending order just applied.
-  m_lcFiles->SetSortIndicator(column, m_sort[column].nDirection == 1);
-}
+// Events, forwarded.
 
 void CTarnLibDlg::OnSelectAll() {
-  CheckAllRows(true);
-  UpdateCheckedCount();
+  m_model.SelectAll();
   m_lcFiles->setFocus();
 }
 
 void CTarnLibDlg::OnDeselectAll() {
-  CheckAllRows(false);
-  UpdateCheckedCount();
+  m_model.DeselectAll();
   m_lcFiles->setFocus();
 }
 
 void CTarnLibDlg::OnForward() {}
 
-void CTarnLibDlg::OnItemChanged(int) { UpdateCheckedCount(); }
+void CTarnLibDlg::OnDblClick(int row) { m_model.DoubleClick(row); }
 
-void CTarnLibDlg::OnDblClick(int row) {
-  if (row < 0) return;  // not on a row: nothing to toggle
-  m_lcFiles->SetCheck(row, !m_lcFiles->GetCheck(row));
-  UpdateCheckedCount();
-}
-
-void CTarnLibDlg::OnColumnClick(int column) { SortByColumn(column); }
+void CTarnLibDlg::OnColumnClick(int column) { m_model.ClickColumn(column); }
 
 void CTarnLibDlg::OnSelChangeCategory() {
-  m_nCategory = m_cbCategory->currentIndex();
-  m_cbCategory->setCurrentIndex(m_nCategory);
+  m_bFirstScanQueued = false;
   m_lcFiles->setFocus();
-  FillEntryCombo(m_nCategory, true, false);
-  ScanAndShow();
+  m_model.ChooseCategory(m_cbCategory->currentIndex());
 }
 
 void CTarnLibDlg::OnSelChangeEntry() {
-  m_nEntry = m_cbEntry->currentIndex();
-  m_cbEntry->setCurrentIndex(m_nEntry);
+  m_bFirstScanQueued = false;
   m_lcFiles->setFocus();
-  ScanAndShow();
+  m_model.ChooseEntry(m_cbEntry->currentIndex());
 }
 
 void CTarnLibDlg::OnOK() { m_lcFiles->setFocus(); }
 
 void CTarnLibDlg::accept() { OnOK(); }
+
+void CTarnLibDlg::PassHighlightToModel() {
+  m_model.SetHighlightedRows(m_lcFiles->SelectedRows());
+  const QModelIndex current = m_lcFiles->currentIndex();
+  m_model.SetCurrentRow(current.isValid() ? current.row() : -1);
+}
+
+// What the model tells, drawn.
+
+void CTarnLibDlg::RowsAboutToReset() {
+  if (m_table) m_table->BeginReset();
+}
+
+void CTarnLibDlg::RowsReset() {
+  if (m_table) m_table->EndReset();
+  m_lcFiles->SetSortIndicator(m_model.SortColumn(), m_model.SortAscending());
+}
+
+void CTarnLibDlg::RowsAboutToMove() {
+  if (m_table) m_table->BeginMove();
+}
+
+void CTarnLibDlg::RowsMoved(const std::vector<int>& order) {
+  if (m_table) m_table->EndMove(order);
+  m_lcFiles->SetSortIndicator(m_model.SortColumn(), m_model.SortAscending());
+}
+
+void CTarnLibDlg::FlagsChanged() {
+  m_stCount->setText(QString::fromStdString(m_model.CountText()));
+}
+
+void CTarnLibDlg::SelectionChanged() { ShowSelectors(); }
+
+// The entry items are refilled only when they changed: an entry choice
+// arrives from inside the selector's own event handling, which must not
+// lose its items under it.
+void CTarnLibDlg::ShowSelectors() {
+  m_cbCategory->setCurrentIndex(m_model.Category());
+  if (m_shownEntries != m_model.EntryItems()) {
+    m_shownEntries = m_model.EntryItems();
+    m_cbEntry->clear();
+    for (const std::string& item : m_shownEntries)
+      m_cbEntry->addItem(ToDisplayText(item));
+  }
+  m_cbEntry->setCurrentIndex(m_model.Entry());
+}
+
+void CTarnLibDlg::ScanStateChanged() {
+  const bool scanning = m_model.IsScanning();
+  if (scanning) {
+    m_progress.start();
+  } else {
+    m_progress.stop();
+  }
+  ShowScanTexts();
+  m_stCount->setToolTip(CountToolTip(
+      QString::fromStdString(m_model.UnreadableText())));
+  SetBusy(scanning);
+}
+
+// The title, the count and the empty note; the progress timer calls it
+// while a scan runs.
+void CTarnLibDlg::ShowScanTexts() {
+  setWindowTitle(QString::fromStdString(m_model.Title()));
+  m_stCount->setText(QString::fromStdString(m_model.CountText()));
+  m_lcFiles->SetEmptyNote(QString::fromStdString(m_model.EmptyNote()));
+}
+
+// Keys.
 
 void CTarnLibDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -417,11 +318,20 @@ void CTarnLibDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 // Enter in a selector is the dialog's OK, as for the rest of the dialog; the
-// selector must not take it as a choice of the typed text.
+// selector must not take it as a choice of the typed text. A selector takes
+// the mouse wheel only when it has the focus, so a wheel turned over the
+// window in passing never changes the choice (and drops the check marks).
 bool CTarnLibDlg::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
     OnOK();
     return true;
+  }
+  if (event->type() == QEvent::Wheel) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && !widget->hasFocus()) {
+      event->ignore();
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

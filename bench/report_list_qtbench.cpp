@@ -1,4 +1,5 @@
-// The file list with 100,000 rows: filling it the way a scan does, checking
+// The file list with 100,000 rows: filling it the way a scan does (walk
+// aside: flags and both sorts on the worker, then the view), checking
 // every row the way "Select All" does, sorting by each kind of column, and
 // copying every row the way Ctrl+C does.
 // Runs on Qt's offscreen platform; the dialog is a real one on an empty
@@ -51,23 +52,20 @@ const std::vector<GeneratedRow>& Rows() {
   return rows;
 }
 
-// Fills the dialog's list as AddFileRow does during a scan.
+// Fills the dialog's list as a scan does: the generated rows come from the
+// scan function, are flagged and sorted on the worker, and are shown when
+// their result arrives.
 void Fill(CTarnLibDlg& dialog) {
-  CReportList* list = dialog.m_lcFiles;
-  list->DeleteAllItems();
-  list->BeginUpdate();
-  int index = 0;
-  for (const GeneratedRow& row : Rows()) {
-    list->InsertItem(index, row.entry.c_str());
-    list->SetItemText(index, 1, row.file.c_str());
-    list->SetItemText(index, 2, row.version.c_str());
-    list->SetItemText(index, 3, row.writed.c_str());
-    list->SetItemText(index, 5, row.size.c_str());
-    list->SetItemData(index, index);
-    ++index;
-  }
-  list->EndUpdate();
-  dialog.m_nRows = index;
+  dialog.SetScanFunction([](const CatalogueQuery&, ListingControl*) {
+    CatalogueScan scan;
+    for (const GeneratedRow& row : Rows())
+      scan.rows.push_back(
+          FileRow{row.entry, row.file, row.version, row.writed, row.size});
+    return scan;
+  });
+  dialog.Model().Rescan();
+  while (dialog.IsScanning())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The one dialog of the run; main ends it while the application still

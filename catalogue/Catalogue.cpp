@@ -13,14 +13,8 @@ FileRow MakeFileRow(ListedFile&& file) {
 
 CatalogueScan ScanCatalogue(const CatalogueQuery& query,
                             ListingControl* control) {
-  ListingSelection selection;
-  selection.category = query.category;
-  if (query.category >= 0 && query.category < CATEGORY_COUNT) {
-    selection.categoryText = CATEGORIES[query.category].name;
-  }
-  selection.entry = query.entry;
-  selection.entryText = query.entryText;
-  FileListing listing = ListLibraryFiles(query.includeDir, selection, control);
+  FileListing listing =
+      ListLibraryFiles(query.includeDir, query.selection, control);
   CatalogueScan scan;
   scan.rows.reserve(listing.files.size());
   for (ListedFile& file : listing.files) {

@@ -41,12 +41,10 @@ inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
 };
 
 // What to scan: the include folder (operating-system path, used as the bytes
-// it is) and the two selections as the selectors hold them.
+// it is) and the selection, made once by MakeSelection.
 struct CatalogueQuery {
   std::string includeDir;
-  int category = START_CATEGORY;
-  int entry = 0;          // entry item index; -1 when none is selected
-  std::string entryText;  // that item's text
+  ListingSelection selection = MakeSelection(START_CATEGORY, 0, "");
 };
 
 // The cells of one row, 8-bit library text; the "=" column has none.

@@ -4,9 +4,11 @@
 // positions and carry their meaning through the whole program.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "walk/CategoryIndex.h"
+#include "walk/FileListing.h"
 
 struct Category {
   const char* name;          // the selector's text: "<all>", "crt", ...
@@ -27,3 +29,7 @@ inline constexpr Category CATEGORIES[CATEGORY_COUNT] = {
 
 // The index whose name is exactly `name`; -1 for any other text.
 int FindCategory(std::string_view name);
+
+// The selection the walk filters by, for category index `category`, entry
+// item index `entry` (-1 when none is selected) and that item's text.
+ListingSelection MakeSelection(int category, int entry, std::string entryText);

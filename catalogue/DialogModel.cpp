@@ -78,10 +78,10 @@ void DialogModel::Rescan() {
   ClearRows();
   CatalogueQuery query;
   query.includeDir = m_strIncludeDir;
-  query.category = m_nCategory;
-  query.entry = m_nEntry;
-  if (m_nEntry >= 0 && m_nEntry < static_cast<int>(m_entryItems.size()))
-    query.entryText = m_entryItems[m_nEntry];
+  const bool entryShown =
+      m_nEntry >= 0 && m_nEntry < static_cast<int>(m_entryItems.size());
+  query.selection = MakeSelection(
+      m_nCategory, m_nEntry, entryShown ? m_entryItems[m_nEntry] : "");
   SortArray before;
   std::copy(SortStates(), SortStates() + SORT_STATE_COUNT, before.begin());
   // The walk, the flags and both sorts run on the worker; the UI thread only

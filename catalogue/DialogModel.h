@@ -110,6 +110,8 @@ class DialogModel {
 
   /// @name The rows
   /// @{
+  // The rows themselves, for a face's table model over them (never copied).
+  const ReportRows& Rows() const { return m_list.Rows(); }
   int RowCount() const { return m_list.RowCount(); }
   // The 8-bit text of a cell; "" for a missing row or column and always
   // for the "=" column.

@@ -67,7 +67,8 @@ class ReportRows {
   int CountChecked(int rowLimit) const;
 
   // Orders the rows by `compare`, keeping rows that compare equal in their
-  // present order. The callback gets the rows' item data; it may read cells
+  // present order. The platform list's callback sort, kept as the reference
+  // that SortRowsByColumn is tested against. The callback gets the rows' item data; it may read cells
   // by row position, which stay as they were until the sort has finished.
   void SortItems(ReportCompare compare, intptr_t context);
   // Puts the rows in `order` (old positions by new position, each once);

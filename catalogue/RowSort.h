@@ -50,6 +50,9 @@ SortContext MakeSortContext(const ReportRows& list, int column,
 // always 0 for SORT_TEXT, which compares the texts themselves).
 int64_t CellSortKey(int32_t kind, const char* text);
 
+// Kept as the reference that SortOrder is tested against (the platform
+// list's callback sort, one comparison at a time); the dialog sorts with
+// SortRowsByColumn.
 // The list's comparison callback: `first` and `second` are row positions
 // (item data at the start of the sort), `context` the address of a
 // SortContext. Negative when `first` goes before `second`, 0 when equal.

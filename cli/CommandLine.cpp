@@ -91,9 +91,8 @@ void WriteListing(const Choice& choice, ListingFormat format,
                   std::vector<ReadProblem>& problems, CheckedOutput& out) {
   CatalogueQuery query;
   query.includeDir = choice.includeDir;
-  query.category = choice.category;
-  query.entry = choice.entry;
-  query.entryText = SelectedEntry(choice);
+  query.selection =
+      MakeSelection(choice.category, choice.entry, SelectedEntry(choice));
   const Catalogue catalogue = ListCatalogue(query);
   problems.insert(problems.end(), catalogue.Problems().begin(),
                   catalogue.Problems().end());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "catalogue/ModuleFolder.h"
+#include "catalogue/WindowEntry.h"
 
 #ifndef TARN_WINDOW_MODULE_FILE
 #error "TARN_WINDOW_MODULE_FILE is set by the build"
@@ -14,13 +15,6 @@
 #endif
 
 namespace {
-
-// The module's entry points (app/WindowModule.cpp). The two sides share no
-// header, since neither layer may include the other: these plain C
-// signatures are the whole contract.
-using RunWindowFunction = int (*)(const char* includeDir, int category,
-                                  const char* entry);
-using ShowProblemFunction = int (*)(const char* message);
 
 // The module's path: beside the program when a build put it there, else
 // where an installation puts it; empty when the program's folder is unknown.
@@ -53,14 +47,15 @@ void* LoadEntryPoint(const char* symbol, std::string& error) {
 }  // namespace
 
 int RunWindowModule(const WindowStart& start, std::string& error) {
-  void* entry = LoadEntryPoint("TarnRunWindow", error);
+  void* entry = LoadEntryPoint(TARN_RUN_WINDOW, error);
   if (!entry) return -1;
-  return reinterpret_cast<RunWindowFunction>(entry)(
+  return reinterpret_cast<TarnRunWindowFunction>(entry)(
       start.includeDir.c_str(), start.category, start.entry);
 }
 
 int ShowWindowProblem(const std::string& message, std::string& error) {
-  void* entry = LoadEntryPoint("TarnShowWindowProblem", error);
+  void* entry = LoadEntryPoint(TARN_SHOW_WINDOW_PROBLEM, error);
   if (!entry) return -1;
-  return reinterpret_cast<ShowProblemFunction>(entry)(message.c_str());
+  return reinterpret_cast<TarnShowWindowProblemFunction>(entry)(
+      message.c_str());
 }

@@ -1,8 +1,12 @@
 // The state of one scan of the include directory: the selection it was asked
 // for, the running path fields the row callback reads, and the row count.
 //
-// The dialog derives from this class; tests and command-line tools use it on
-// its own. Paths are library paths ("\" separators). The walk starts at
+// The walk of the listing (walk/FileListing.h) fills one of these per scan
+// for its filters. The per-file callback walk below (WalkFolder,
+// ScanSelection) is kept as the reference that the listing is tested
+// against; the program itself does not call it.
+//
+// Paths are library paths ("\" separators). The walk starts at
 // m_strIncludeDir and visits every folder below it depth first; the category
 // and entry selection decide which library files are handed to the callback.
 #pragma once

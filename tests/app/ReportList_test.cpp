@@ -1,18 +1,23 @@
 // The file list as a user meets it: sort indicator, tooltips of cut cells,
 // Ctrl+C, the row's context menu, the keyboard, the current-row frame and
-// the note of an empty list. The list is shown on a small set of rows.
+// the note of an empty list. The list shows a small set of rows through the
+// window's table model.
 #include "app/ReportList.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
 
 #include "app/FileMenu.h"
+#include "app/FileTableModel.h"
+#include "catalogue/ListingWriter.h"
 
 namespace {
 
@@ -41,23 +46,19 @@ const char* const kLines[] = {
     "\n",
 };
 
-void AddColumns(CReportList& list) {
+void AddColumns(ReportRows& rows) {
   const char* titles[] = {"Entry", "File", "Version", "Writed", "=", "Size"};
-  const int widths[] = {150, 130, 90, 90, 30, 80};
   for (int column = 0; column < 6; ++column) {
-    list.InsertColumn(column, titles[column],
-                      column == 5 ? REPORT_ALIGN_RIGHT : REPORT_ALIGN_LEFT,
-                      widths[column]);
+    rows.InsertColumn(column, ReportColumn{titles[column],
+                                           column == 5 ? REPORT_ALIGN_RIGHT
+                                                       : REPORT_ALIGN_LEFT,
+                                           0});
   }
 }
 
-void AddRow(CReportList& list, const Cells& cells) {
-  const int row = list.InsertItem(list.GetItemCount(), cells.entry);
-  list.SetItemText(row, 1, cells.file);
-  list.SetItemText(row, 2, cells.version);
-  list.SetItemText(row, 3, cells.writed);
-  list.SetItemText(row, 5, cells.size);
-  list.SetItemData(row, row);
+void AddRow(ReportRows& rows, const Cells& cells) {
+  rows.AppendRow(
+      {cells.entry, cells.file, cells.version, cells.writed, "", cells.size});
 }
 
 QModelIndex Cell(const CReportList& list, int row, int column) {
@@ -87,16 +88,16 @@ void ClickHeader(CReportList& list, int column) {
 
 QStringList Entries(const CReportList& list) {
   QStringList entries;
-  for (int row = 0; row < list.GetItemCount(); ++row)
-    entries << list.GetItemText(row, 0);
+  for (int row = 0; row < list.model()->rowCount(); ++row)
+    entries << Cell(list, row, 0).data().toString();
   return entries;
 }
 
 // Sorts by Size, as a header click might: rows 1, 2, 0 of kRows.
 int32_t BySize(intptr_t first, intptr_t second, intptr_t context) {
-  const auto* list = reinterpret_cast<const CReportList*>(context);
-  return std::atoi(list->GetItemText(int(first), 5)) -
-         std::atoi(list->GetItemText(int(second), 5));
+  const auto* rows = reinterpret_cast<const ReportRows*>(context);
+  return std::atoi(rows->GetCellText(int(first), 5)) -
+         std::atoi(rows->GetCellText(int(second), 5));
 }
 
 }  // namespace
@@ -106,10 +107,17 @@ class ReportListTest : public QObject {
 
  private slots:
   void init() {
+    m_rows = ReportRows();
+    AddColumns(m_rows);
+    for (const Cells& cells : kRows) AddRow(m_rows, cells);
     m_list = std::make_unique<CReportList>();
+    m_table = new FileTableModel(m_rows, m_list.get());
+    m_list->setModel(m_table);
+    const int widths[] = {150, 130, 90, 90, 30, 80};
+    for (int column = 0; column < 6; ++column)
+      m_list->setColumnWidth(column, widths[column]);
     m_list->SetExtendedStyle(LIST_EX_GRIDLINES | LIST_EX_FULLROWSELECT);
-    AddColumns(*m_list);
-    for (const Cells& cells : kRows) AddRow(*m_list, cells);
+    m_list->SetCopyFormatter(TsvOf(m_rows));
     m_list->resize(620, 240);
     m_list->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
@@ -133,11 +141,11 @@ class ReportListTest : public QObject {
     QCOMPARE(clicks[0][0].toInt(), 1);
     QCOMPARE(header->sortIndicatorSection(), 0);
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
-    QCOMPARE(m_list->GetItemText(0, 0), kRows[0].entry);
+    QCOMPARE(Entries(*m_list).first(), QString(kRows[0].entry));
 
     // An owner that sorts on the click sets the indicator it applied.
     connect(m_list.get(), &CReportList::columnClicked, this, [this](int c) {
-      m_list->SortItems(BySize, intptr_t(m_list.get()));
+      SortBySize();
       m_list->SetSortIndicator(c, false);
     });
     ClickHeader(*m_list, 0);
@@ -145,22 +153,25 @@ class ReportListTest : public QObject {
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(Entries(*m_list).first(), QString("beta\\deep"));
 
-    // A refill of the rows keeps it; clearing hides it.
-    m_list->DeleteAllItems();
-    m_list->BeginUpdate();
-    AddRow(*m_list, kRows[0]);
-    m_list->EndUpdate();
+    // A refill of the rows keeps it, and the user's column widths; -1 hides
+    // it.
+    m_list->horizontalHeader()->resizeSection(1, 77);
+    m_table->BeginReset();
+    m_rows.DeleteAllRows();
+    AddRow(m_rows, kRows[0]);
+    m_table->EndReset();
     QVERIFY(header->isSortIndicatorShown());
     QCOMPARE(header->sortIndicatorSection(), 0);
     QCOMPARE(m_list->SortIndicatorColumn(), 0);
-    m_list->ClearSortIndicator();
+    QCOMPARE(m_list->columnWidth(1), 77);
+    m_list->SetSortIndicator(-1, true);
     QVERIFY(!header->isSortIndicatorShown());
     QCOMPARE(m_list->SortIndicatorColumn(), -1);
   }
 
   void cutCellsShowTheirTextAsTooltip() {
     const QByteArray longName(80, 'w');
-    m_list->SetItemText(0, 1, longName.constData());
+    m_rows.SetCellText(0, 1, longName.constData());
     m_list->SetListToolTip("/lib/include");
     struct Case {
       int row, column;
@@ -182,8 +193,15 @@ class ReportListTest : public QObject {
     // Below the rows and over the header: the list's own tooltip.
     const QPoint below(10, m_list->viewport()->height() - 5);
     QCOMPARE(m_list->ToolTipAt(below), QString("/lib/include"));
-    QCOMPARE(m_list->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole),
-             QVariant("/lib/include"));
+    const QPoint header(5, m_list->horizontalHeader()->height() / 2);
+    QHelpEvent overHeader(
+        QEvent::ToolTip, header,
+        m_list->horizontalHeader()->viewport()->mapToGlobal(header));
+    QApplication::sendEvent(m_list->horizontalHeader()->viewport(),
+                            &overHeader);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("/lib/include"));
+    QToolTip::hideText();
 
     // The real tooltip event shows the same text.
     const QPoint at = CentreOf(*m_list, 0, 1);
@@ -203,7 +221,7 @@ class ReportListTest : public QObject {
              QByteArray(kHeader) + kLines[0] + kLines[2]);
 
     // The order is the view's, after a sort too.
-    m_list->SortItems(BySize, intptr_t(m_list.get()));
+    SortBySize();
     Highlight(*m_list, {0, 1, 2});
     QCOMPARE(m_list->CopyText(),
              QByteArray(kHeader) + kLines[1] + kLines[2] + kLines[0]);
@@ -226,7 +244,7 @@ class ReportListTest : public QObject {
     QCOMPARE(given, std::vector<int>({1, 2}));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("formatted"));
     m_list->SetCopyFormatter({});
-    QCOMPARE(m_list->CopyText(), QByteArray(kHeader) + kLines[1] + kLines[2]);
+    QCOMPARE(m_list->CopyText(), QByteArray());
   }
 
   void rowMenuOpensAndCopiesWithoutTouchingRows() {
@@ -239,8 +257,7 @@ class ReportListTest : public QObject {
       return row == 2 ? QByteArray("/lib/\xCF\xF0/a b.h")
                       : QByteArray("/lib/alpha/a.h");
     });
-    m_list->SetCheck(1, false);
-    QSignalSpy changes(m_list.get(), &CReportList::itemStateChanged);
+    QSignalSpy changes(m_list.get(), &CReportList::rowSelectionChanged);
 
     std::unique_ptr<QMenu> menu(m_list->CreateRowMenu(2));
     QVERIFY(menu);
@@ -255,12 +272,45 @@ class ReportListTest : public QObject {
     // The bytes of the path survive in the URL, whatever their encoding.
     QCOMPARE(opened[0].toEncoded(), QByteArray("file:///lib/%CF%F0/a%20b.h"));
     QCOMPARE(opened[1].toEncoded(), QByteArray("file:///lib/%CF%F0"));
+    // Copy Path names the real file: a name that is not UTF-8 as the
+    // shell's $'...' text, and its exact bytes as a file URL.
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString::fromUtf8("/lib/\xD0\x9F\xD1\x80/a b.h"));
+             QString("$'/lib/\\xcf\\xf0/a b.h'"));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("text/uri-list"),
+             QByteArray("file:///lib/%CF%F0/a%20b.h\r\n"));
     QCOMPARE(changes.size(), 0);
-    QCOMPARE(m_list->GetItemCount(), 3);
-    QCOMPARE(m_list->GetCheck(1), false);
-    QCOMPARE(m_list->GetCheck(2), true);
+    QCOMPARE(m_list->model()->rowCount(), 3);
+  }
+
+  // "Open" that nothing can open says so in the window.
+  void openFailureIsShown() {
+    m_list->SetUrlOpener([](const QUrl&) { return false; });
+    m_list->SetRowPathResolver([](int) { return QByteArray("/x/caf\xE9.h"); });
+    std::unique_ptr<QMenu> menu(m_list->CreateRowMenu(0));
+    menu->actions()[0]->trigger();
+    auto* box = m_list->window()->findChild<QMessageBox*>("OpenFailure");
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY2(box->text().contains("$'/x/caf\\xe9.h'"), qPrintable(box->text()));
+    box->close();
+  }
+
+  void longTooltipsAreWrapped() {
+    const struct {
+      QString text;
+      QStringList lines;
+    } cases[] = {
+        {"short.h", {"short.h"}},
+        {QString(80, 'a'), {QString(80, 'a')}},
+        {QString(170, 'b'), {QString(80, 'b'), QString(80, 'b'), QString(10, 'b')}},
+        // A separator in a line's second half ends the line after it.
+        {QString(60, 'c') + "/" + QString(60, 'd'),
+         {QString(60, 'c') + "/", QString(60, 'd')}},
+    };
+    for (const auto& c : cases) {
+      const QString wrapped = WrappedToolTip(c.text);
+      QCOMPARE(wrapped.split('\n'), c.lines);
+    }
   }
 
   void rowMenuNeedsARowAndAPath() {
@@ -361,13 +411,31 @@ class ReportListTest : public QObject {
     m_list->SetEmptyNote("No files in this category");
     QCOMPARE(m_list->grab().toImage(), rows);  // not drawn over rows
 
-    m_list->DeleteAllItems();
+    m_table->BeginReset();
+    m_rows.DeleteAllRows();
+    m_table->EndReset();
     const QImage noted = m_list->grab().toImage();
     m_list->SetEmptyNote(QString());
     QVERIFY(m_list->grab().toImage() != noted);
   }
 
  private:
+  // The listing text of the rows, as the window copies it.
+  static CReportList::CopyFormatter TsvOf(const ReportRows& rows) {
+    return [&rows](const std::vector<int>& positions) {
+      return QByteArray::fromStdString(TsvOfRows(rows, positions));
+    };
+  }
+
+  // Sorts the rows by Size as the window's model would, telling the view.
+  void SortBySize() {
+    m_table->BeginMove();
+    m_rows.SortItems(BySize, intptr_t(&m_rows));
+    m_table->EndMove(m_rows.LastSortOrder());
+  }
+
+  ReportRows m_rows;
+  FileTableModel* m_table = nullptr;
   std::unique_ptr<CReportList> m_list;
 };
 

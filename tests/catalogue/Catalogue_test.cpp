@@ -31,9 +31,9 @@ Catalogue ListWithEntry(const std::string& root, int category,
   const EntryChoice choice = ListEntries(root, category);
   CatalogueQuery query;
   query.includeDir = root;
-  query.category = category;
-  query.entry = entry ? FindEntry(choice, entry) : choice.selected;
-  if (query.entry >= 0) query.entryText = choice.items[query.entry];
+  const int index = entry ? FindEntry(choice, entry) : choice.selected;
+  query.selection =
+      MakeSelection(category, index, index >= 0 ? choice.items[index] : "");
   return ListCatalogue(query);
 }
 

@@ -1,0 +1,20 @@
+// The entry points of the window module (tarnlib-window): the plain C
+// functions the program finds by name with dlsym after loading the module
+// (cli/WindowModule.cpp), and the module defines (app/WindowModule.cpp).
+// Everything else in the module is hidden, so its copy of the core cannot
+// clash with the program's.
+#pragma once
+
+extern "C" {
+
+// Runs the window modally: include folder (raw bytes), category index,
+// entry item (8-bit library text, null for the category's preselection).
+// Returns the run's exit status.
+using TarnRunWindowFunction = int (*)(const char* includeDir, int category,
+                                      const char* entry);
+inline constexpr char TARN_RUN_WINDOW[] = "TarnRunWindow";
+
+// Shows a start-up problem (one UTF-8 line) to the user. Returns 0.
+using TarnShowWindowProblemFunction = int (*)(const char* message);
+inline constexpr char TARN_SHOW_WINDOW_PROBLEM[] = "TarnShowWindowProblem";
+}
