@@ -2,12 +2,7 @@
 // come from the build (the same values the window's version block shows).
 #include "cli/UsageText.h"
 
-#ifndef TARN_PRODUCT_NAME
-#error "TARN_PRODUCT_NAME is set by the build"
-#endif
-#ifndef TARN_VERSION
-#error "TARN_VERSION is set by the build"
-#endif
+#include "TarnVersion.h"
 
 std::string HelpText() {
   return "Usage: tarnlib [options] [INCLUDE_DIR]\n"

@@ -66,9 +66,8 @@ bool RuntimeCalendar(int64_t unixSeconds, std::tm& local) {
   ReadZoneOnce();
   const __time64_t seconds = unixSeconds;
   if (_localtime64_s(&local, &seconds) == 0) return true;
-  long westOfUtc = 0;
-  if (_get_timezone(&westOfUtc) != 0) return false;
-  return FixedOffsetCalendar(unixSeconds, westOfUtc, local);
+  // The run-time's standard offset from TZ, in seconds west of UTC.
+  return FixedOffsetCalendar(unixSeconds, _timezone, local);
 }
 
 bool SystemZoneCalendar(int64_t unixSeconds, std::tm& local) {

@@ -24,9 +24,15 @@ std::wstring SystemLocaleName(uint32_t lcid) {
   return std::wstring(name, static_cast<size_t>(length - 1));
 }
 
+// The text in code page 1251. The narrow and thin spaces that newer locale
+// data put in pictures (before "г." or AM/PM) become plain spaces, as on
+// Linux, rather than "?".
 std::string To1251(std::wstring_view text) {
-  return Utf16To1251(std::u16string_view(
-      reinterpret_cast<const char16_t*>(text.data()), text.size()));
+  std::u16string units(text.begin(), text.end());
+  for (char16_t& unit : units) {
+    if (unit == u'\u202F' || unit == u'\u2009') unit = u' ';
+  }
+  return Utf16To1251(units);
 }
 
 std::wstring Wide(const char* text1251) {

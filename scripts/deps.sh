@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing TarnLib needs.
 # Asks dpkg first and touches apt only when something is missing.
-# Usage: scripts/deps.sh [--window]   (--window adds Xvfb for a real window)
+# Usage: scripts/deps.sh [--window] [--windows]
+#   --window   adds Xvfb for a real window
+#   --windows  adds the Windows cross build: mingw-w64's posix-thread g++,
+#              Wine to run its programs, GoogleTest's sources and NSIS
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
@@ -9,9 +12,14 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
           libclang-rt-14-dev liburing-dev
           man-db groff-base bash-completion dpkg-dev desktop-file-utils
           appstream)
-if [[ "${1:-}" == "--window" ]]; then
-  packages+=(xvfb xauth)
-fi
+for option in "$@"; do
+  case $option in
+    --window) packages+=(xvfb xauth) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest
+                          nsis) ;;
+    *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,45 +1,51 @@
-// The Writed and Size cells.
+// The Writed and Size cells. Every date here is in UTC, which both systems
+// read from TZ the same way (the other zones: FileRowText_posix_test).
 #include "catalogue/FileRowText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
 
 #include "platform/FolderEnum.h"
+#include "tests/support/HostSystem.h"
 
 namespace {
 
+// Days from 1970-01-01 to a Gregorian date (any year, no time zone).
+int64_t DaysFromCivil(int64_t year, int month, int day) {
+  year -= month <= 2;
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
 int64_t UnixTimeOfUtc(int year, int month, int day, int hour, int minute) {
-  struct tm moment = {};
-  moment.tm_year = year - 1900;
-  moment.tm_mon = month - 1;
-  moment.tm_mday = day;
-  moment.tm_hour = hour;
-  moment.tm_min = minute;
-  return static_cast<int64_t>(timegm(&moment));
+  return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60;
 }
 
 uint64_t FileTimeOfUtc(int year, int month, int day, int hour, int minute) {
   return FileTimeFromUnixTime(UnixTimeOfUtc(year, month, day, hour, minute), 0);
 }
 
-// Sets TZ for one test and puts the old value back after it.
+// Sets TZ for one test and puts the old value back after it. Windows reads
+// TZ once, at the first conversion: there only the first zone counts.
 class ZoneScope {
  public:
   explicit ZoneScope(const char* zone) {
     if (const char* old = std::getenv("TZ")) m_old = old;
-    setenv("TZ", zone, 1);
+    SetTestVariable("TZ", zone);
     tzset();
   }
   ~ZoneScope() {
     if (m_old)
-      setenv("TZ", m_old->c_str(), 1);
+      SetTestVariable("TZ", m_old->c_str());
     else
-      unsetenv("TZ");
+      UnsetTestVariable("TZ");
     tzset();
   }
   ZoneScope(const ZoneScope&) = delete;
@@ -48,8 +54,6 @@ class ZoneScope {
  private:
   std::optional<std::string> m_old;
 };
-
-constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 TEST(FormatFileSize, IsTheWhole64BitNumber) {
   struct {
@@ -68,30 +72,6 @@ TEST(FormatFileSize, IsTheWhole64BitNumber) {
   }
 }
 
-TEST(FormatWriteDate, IsTheLocalDateOfThatMoment) {
-  struct {
-    const char* why;
-    const char* zone;
-    uint64_t fileTime;
-    const char* date;
-  } cases[] = {
-      // 23:30 UTC on 31 March is already 1 April one hour or more east.
-      {"east", kCentralEurope, FileTimeOfUtc(2021, 3, 31, 23, 30),
-       "01.04.2021"},
-      {"west", "EST5", FileTimeOfUtc(2021, 4, 1, 2, 0), "31.03.2021"},
-      // Summer time of the file's own date, not of today's.
-      {"summer", kCentralEurope, FileTimeOfUtc(2020, 7, 1, 22, 30),
-       "02.07.2020"},
-      {"before 1970", "UTC0", FileTimeOfUtc(1960, 5, 6, 12, 0), "06.05.1960"},
-      {"after 2038", "UTC0", FileTimeOfUtc(2100, 12, 31, 0, 0), "31.12.2100"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    ZoneScope scope(c.zone);
-    EXPECT_EQ(FormatWriteDate(c.fileTime), c.date);
-  }
-}
-
 // The first and last days a four-digit date can show, and moments beyond
 // them: those leave the cell empty instead of showing a wrapped date.
 TEST(FormatWriteDate, EndsOfTheRange) {
@@ -103,6 +83,8 @@ TEST(FormatWriteDate, EndsOfTheRange) {
     const char* date;
   } cases[] = {
       {"first file time", 0, "01.01.1601"},
+      {"before 1970", FileTimeOfUtc(1960, 5, 6, 12, 0), "06.05.1960"},
+      {"after 2038", FileTimeOfUtc(2100, 12, 31, 0, 0), "31.12.2100"},
       {"1 January 1601", FileTimeFromUnixTime(kSecondsTo1601, 0), "01.01.1601"},
       {"last day of 9999", FileTimeOfUtc(9999, 12, 31, 23, 59), "31.12.9999"},
       {"first day of 10000", FileTimeOfUtc(10000, 1, 1, 0, 0), ""},
@@ -118,9 +100,6 @@ TEST(FormatWriteDate, EndsOfTheRange) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(FormatWriteDate(c.fileTime), c.date);
   }
-  // West of UTC the first moment of 1601 is still in 1600: no date.
-  ZoneScope west("EST5");
-  EXPECT_EQ(FormatWriteDate(0), "");
 }
 
 }  // namespace

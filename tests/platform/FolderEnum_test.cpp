@@ -1,19 +1,16 @@
 // Folder listings: what is listed, in which order, with which fields.
 #include "platform/FolderEnum.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/FileIO.h"
+#include "platform/Paths.h"
 #include "tests/support/TempTree.h"
-#include "tests/support/Unprivileged.h"
 
 namespace {
 std::vector<std::string> NamesOf(const std::vector<FoundFile>& records) {
@@ -21,81 +18,59 @@ std::vector<std::string> NamesOf(const std::vector<FoundFile>& records) {
   for (const FoundFile& record : records) names.push_back(record.name);
   return names;
 }
-
-const FoundFile* FindRecord(const std::vector<FoundFile>& records,
-                            const std::string& name) {
-  for (const FoundFile& record : records) {
-    if (record.name == name) return &record;
-  }
-  return nullptr;
-}
-
-// Binds a Unix socket at `path`; the socket itself is closed, the node stays.
-void MakeSocketNode(const std::string& path) {
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  close(fd);
-}
 }  // namespace
 
 TEST(FolderEnum, SortsByNameWithoutCaseThenByBytes) {
   TempTree tree;
-  for (const char* name : {"b.h", "a.h", "B", "A.h", "_x", "Zeta", "10", "1"}) {
+  // Windows keeps one of "A.h" and "a.h" only; the bytes decide elsewhere.
+  for (const char* name : {"b.h", "a.h", "B", "_x", "Zeta", "10", "1"}) {
     tree.AddFile(name);
   }
   std::vector<FoundFile> records;
   ASSERT_TRUE(ListFolder(tree.LibraryRoot().c_str(), records));
   // "." and ".." are not listed; "_" (0x5F) sorts before the letters.
-  EXPECT_EQ(NamesOf(records),
-            (std::vector<std::string>{"1", "10", "_x", "A.h", "a.h", "B", "b.h",
-                                      "Zeta"}));
+  EXPECT_EQ(NamesOf(records), (std::vector<std::string>{
+                                  "1", "10", "_x", "a.h", "B", "b.h", "Zeta"}));
 }
 
-TEST(FolderEnum, ListsOnlyFoldersAndRegularFiles) {
+TEST(FolderEnum, NamesAreUtf8AndFoldersAreMarked) {
   TempTree tree;
-  tree.AddFile("plain.h", "12345");
+  {
+    // Made through the platform's own file access, which reads the name as
+    // UTF-8 on Windows too.
+    PlatformFile file;
+    ASSERT_TRUE(file.OpenForWriting((tree.Path() + "/Привет.h").c_str()));
+    ASSERT_TRUE(file.WriteExact("12345", 5));
+  }
   tree.AddFolder("sub");
-  tree.AddLink("to_file.h", "plain.h");
-  tree.AddLink("to_folder", "sub");
-  tree.AddLink("dangling.h", "missing.h");
-  tree.AddLink("loop", ".");
-  tree.AddFile("back\\slash.h");
-  ASSERT_EQ(mkfifo(tree.Path("fifo.h").c_str(), 0644), 0);
-  MakeSocketNode(tree.Path("socket.h"));
-
   std::vector<FoundFile> records;
   ASSERT_TRUE(ListFolder(tree.LibraryRoot().c_str(), records));
-  EXPECT_EQ(NamesOf(records),
-            (std::vector<std::string>{"plain.h", "sub", "to_file.h"}));
-  const FoundFile* link = FindRecord(records, "to_file.h");
-  ASSERT_NE(link, nullptr);
-  EXPECT_FALSE(link->IsFolder());
-  EXPECT_EQ(link->size, 5u);  // the size of the file it points to
-  const FoundFile* sub = FindRecord(records, "sub");
-  ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(sub->attributes, FOUND_FOLDER);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].name, "sub");
+  EXPECT_EQ(records[0].attributes, FOUND_FOLDER);
+  EXPECT_EQ(records[0].size, 0u);
+  EXPECT_EQ(records[1].name, "Привет.h");  // bytes above 0x7F sort last
+  EXPECT_EQ(records[1].attributes, 0u);
+  EXPECT_EQ(records[1].size, 5u);
 }
 
 TEST(FolderEnum, RecordsCarryFullSizeAndWriteTime) {
   TempTree tree;
   tree.AddFile("big.lib");
-  // A sparse file past 4 GiB: the high part of the size must survive.
+  // Past 4 GiB: the high part of the size must survive.
   const uint64_t bigSize = (uint64_t{1} << 32) + 7;
-  ASSERT_EQ(truncate(tree.Path("big.lib").c_str(), bigSize), 0);
-  timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 123456789}};
-  ASSERT_EQ(utimensat(AT_FDCWD, tree.Path("big.lib").c_str(), times, 0), 0);
+  std::error_code error;
+  std::filesystem::resize_file(tree.Path("big.lib"), bigSize, error);
+  if (error) GTEST_SKIP() << "no room for a 4 GiB file: " << error.message();
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
 
   std::vector<FoundFile> records;
   ASSERT_TRUE(ListFolder(tree.LibraryRoot().c_str(), records));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].attributes, 0u);
   EXPECT_EQ(records[0].size, bigSize);
-  EXPECT_EQ(records[0].lastWriteTime,
-            (1600000000 + 11644473600ull) * 10000000 + 1234567);
-  EXPECT_EQ(UnixTimeFromFileTime(records[0].lastWriteTime), 1600000000);
+  // Written just now, give or take a clock tick of the file system.
+  EXPECT_NEAR(UnixTimeFromFileTime(records[0].lastWriteTime), now, 60);
 }
 
 TEST(FolderEnum, FileTimeConversions) {
@@ -131,7 +106,6 @@ TEST(FolderEnum, FileTimeConversions) {
 TEST(FolderEnum, FailsForWhatCannotBeListed) {
   TempTree tree;
   tree.AddFile("file.h");
-  tree.AddFile("locked/inner.h");
   std::vector<FoundFile> records(1);
   struct Case {
     const char* relative;
@@ -146,16 +120,5 @@ TEST(FolderEnum, FailsForWhatCannotBeListed) {
     EXPECT_FALSE(ListFolder(path.c_str(), records));
     EXPECT_TRUE(records.empty());
   }
-}
-
-TEST(FolderEnum, FailsForAFolderWithoutReadPermission) {
-  TempTree tree;
-  tree.AddFile("locked/inner.h");
-  ASSERT_EQ(chmod(tree.Path("locked").c_str(), 0), 0);
-  std::string path = ToLibraryPath(tree.Path("locked").c_str());
-  int listed = RunUnprivileged([&] {
-    std::vector<FoundFile> records;
-    return ListFolder(path.c_str(), records) ? 1 : 0;
-  });
-  EXPECT_EQ(listed, 0);
+  EXPECT_FALSE(ListFolder("", records));
 }

@@ -1,10 +1,13 @@
-// Locale services over ICU: identifiers, the locales' pictures in the
-// picture language, and formatting with the locale's own names.
+// Locale services: identifiers, the locales' names and pictures in the
+// picture language, and formatting with the locale's own names. ICU answers
+// on Linux and the system on Windows; where their locale data differ, a case
+// names both texts.
 #include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/CodePage.h"
+#include "tests/support/HostSystem.h"
 #include "tests/support/TimeRecord.h"
 
 namespace {
@@ -16,6 +19,20 @@ constexpr uint32_t kUnknown = 0x1234;
 
 std::string Utf8(const std::optional<std::string>& text) {
   return text ? Cp1251ToUtf8(*text) : "<failed>";
+}
+
+// Whether `text` is what this system's locale data give: ICU's text on
+// Linux; on Windows ICU's text too (Wine's data come from the same source)
+// or, when one is named, the text of Windows' own data.
+testing::AssertionResult IsLocaleText(const std::string& text, const char* icu,
+                                      const char* windows) {
+  if (text == icu || (kHostIsWindows && windows && text == windows)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << "'" << text << "' is neither '" << icu << "'"
+         << (kHostIsWindows && windows ? std::string(" nor '") + windows + "'"
+                                       : std::string());
 }
 
 TEST(Locale, IdentifiersMapToIcuLocales) {
@@ -32,28 +49,31 @@ TEST(Locale, InformationCodes) {
     uint32_t lcid;
     uint32_t code;
     const char* utf8;
+    const char* windows;  // Windows' own text, where it differs from ICU's
   } const cases[] = {
-      {kRussian, LOCALE_SLANGUAGE, "русский"},
-      {kRussian, LOCALE_SENGLANGUAGE, "Russian"},
-      {kUkrainian, LOCALE_SLANGUAGE, "українська"},
-      {kEnglishUs, LOCALE_SLANGUAGE, "English"},
-      {kRussian, LOCALE_SMONTHNAME1, "январь"},
-      {kRussian, LOCALE_SMONTHNAME1 + 8, "сентябрь"},
-      {kUkrainian, LOCALE_SMONTHNAME1 + 11, "грудень"},
-      {kRussian, LOCALE_SDAYNAME1, "понедельник"},
-      {kRussian, LOCALE_SDAYNAME1 + 6, "воскресенье"},
-      {kEnglishUs, LOCALE_SDAYNAME1 + 6, "Sunday"},
-      {kEnglishUs, LOCALE_SABBREVDAYNAME1, "Mon"},
-      {kEnglishUs, LOCALE_SABBREVMONTHNAME1 + 11, "Dec"},
-      {kRussian, LOCALE_SSHORTDATE, "dd.MM.yyyy"},
-      {kEnglishUs, LOCALE_SSHORTDATE, "M/d/yyyy"},
-      {kRussian, LOCALE_STIMEFORMAT, "HH:mm:ss"},
-      {kEnglishUs, LOCALE_STIMEFORMAT, "h:mm:ss tt"},
-      {kRussian, LOCALE_SLONGDATE, "dddd, d MMMM yyyy 'г'."},
+      {kRussian, LOCALE_SLANGUAGE, "русский", nullptr},
+      {kRussian, LOCALE_SENGLANGUAGE, "Russian", nullptr},
+      {kUkrainian, LOCALE_SLANGUAGE, "українська", nullptr},
+      {kEnglishUs, LOCALE_SLANGUAGE, "English", nullptr},
+      {kRussian, LOCALE_SMONTHNAME1, "январь", nullptr},
+      {kRussian, LOCALE_SMONTHNAME1 + 8, "сентябрь", nullptr},
+      {kUkrainian, LOCALE_SMONTHNAME1 + 11, "грудень", nullptr},
+      {kRussian, LOCALE_SDAYNAME1, "понедельник", nullptr},
+      {kRussian, LOCALE_SDAYNAME1 + 6, "воскресенье", nullptr},
+      {kEnglishUs, LOCALE_SDAYNAME1 + 6, "Sunday", nullptr},
+      {kEnglishUs, LOCALE_SABBREVDAYNAME1, "Mon", nullptr},
+      {kEnglishUs, LOCALE_SABBREVMONTHNAME1 + 11, "Dec", nullptr},
+      {kRussian, LOCALE_SSHORTDATE, "dd.MM.yyyy", nullptr},
+      {kEnglishUs, LOCALE_SSHORTDATE, "M/d/yyyy", nullptr},
+      {kRussian, LOCALE_STIMEFORMAT, "HH:mm:ss", "H:mm:ss"},
+      {kEnglishUs, LOCALE_STIMEFORMAT, "h:mm:ss tt", nullptr},
+      {kRussian, LOCALE_SLONGDATE, "dddd, d MMMM yyyy 'г'.",
+       "d MMMM yyyy 'г.'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(Utf8(GetLocaleInfo1251(c.lcid, c.code)), c.utf8);
+    EXPECT_TRUE(
+        IsLocaleText(Utf8(GetLocaleInfo1251(c.lcid, c.code)), c.utf8, c.windows));
   }
 }
 
@@ -72,8 +92,10 @@ TEST(Locale, FormatsWithTheLocalesNames) {
   EXPECT_EQ(Utf8(FormatDate1251(kEnglishUs, nullptr, &time)), "9/1/2020");
   EXPECT_EQ(Utf8(FormatDate1251(kRussian, "dddd, d MMMM yyyy", &time)),
             "вторник, 1 сентября 2020");
-  EXPECT_EQ(Utf8(FormatDate1251(kRussian, "MMMM yyyy g", &time)),
-            "сентябрь 2020 н. э.");
+  EXPECT_TRUE(IsLocaleText(Utf8(FormatDate1251(kRussian, "MMMM yyyy g", &time)),
+                           "сентябрь 2020 н. э.", "сентябрь 2020 н.э."));
+  EXPECT_EQ(Utf8(FormatDate1251(kEnglishUs, "'d''s' yy yyyy", &time)),
+            "d's 20 2020");
   EXPECT_EQ(Utf8(FormatTime1251(kRussian, nullptr, &time)), "15:04:05");
   // The locale's 12-hour picture still counts hours to 23.
   EXPECT_EQ(Utf8(FormatTime1251(kEnglishUs, nullptr, &time)), "15:04:05 PM");

@@ -1,59 +1,75 @@
 // A folder tree made for one test in the test temporary folder and removed
 // with everything in it when the test ends. It serves GoogleTest and Qt Test
-// programs alike: include <QTest> before this header in a Qt Test program;
-// otherwise it reports through GoogleTest.
+// programs alike, on Linux and on Windows: include <QTest> before this header
+// in a Qt Test program; otherwise it reports through GoogleTest.
 //
 // When the folder cannot be made, the test fails (ADD_FAILURE, or
-// QTest::qFail) and the tree stands at /dev/null: every path below it fails
-// with "not a folder", even for root, so a failed tree can never make a
-// test write into "/" or any real folder.
+// QTest::qFail) and the tree stands below the test program's own file:
+// every path below it fails with "not a folder", even for root, so a failed
+// tree can never make a test write into "/" or any real folder.
 #pragma once
 
 #if !defined(QFAIL)
 #include <gtest/gtest.h>
 #endif
-#include <stdlib.h>
-#include <string.h>
-#include <sys/stat.h>
 
-#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 
 class TempTree {
  public:
   TempTree() {
-    std::string pattern = BaseFolder() + "/tarn_tree_XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-      const std::string message = "TempTree: cannot create a folder from " +
-                                  pattern + ": " + strerror(errno);
+    namespace fs = std::filesystem;
+    const std::string base = BaseFolder();
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/tarn_tree_%016llx",
+                    static_cast<unsigned long long>(random()));
+      const std::string candidate = base + name;
+      if (fs::create_directory(candidate, error)) {
+        root_ = candidate;
+        break;
+      }
+      if (error) break;  // anything but "already there" ends the attempts
+    }
+    if (!Created()) {
+      const std::string message = "TempTree: cannot create a folder in " +
+                                  base + ": " + error.message();
       ReportFailure(message.c_str());
       return;
     }
-    root_ = pattern;
     // Readable by everyone, so a test may list it with fewer rights.
-    chmod(root_.c_str(), 0755);
+    fs::permissions(root_, kOpenFolder, error);
   }
   ~TempTree() {
     if (!Created()) return;
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    for (auto& item : std::filesystem::recursive_directory_iterator(
-             root_, std::filesystem::directory_options::skip_permission_denied,
-             ignored)) {
+    for (auto& item : fs::recursive_directory_iterator(
+             root_, fs::directory_options::skip_permission_denied, ignored)) {
       if (item.is_directory(ignored) && !item.is_symlink(ignored)) {
-        chmod(item.path().c_str(), 0755);
+        fs::permissions(item.path(), kOpenFolder, ignored);
       }
     }
-    std::filesystem::remove_all(root_, ignored);
+    fs::remove_all(root_, ignored);
   }
   TempTree(const TempTree&) = delete;
   TempTree& operator=(const TempTree&) = delete;
 
   // Whether the folder was made; false after the failure was reported.
-  bool Created() const { return root_ != kFailedRoot; }
+  bool Created() const { return root_ != FailedRoot(); }
 
   // The native path of `relative` ("a/b.h") below the root.
   std::string Path(const std::string& relative = "") const {
@@ -66,27 +82,44 @@ class TempTree {
   void AddFile(const std::string& relative, const std::string& text = "x") {
     if (!Created()) return;
     std::filesystem::path path(Path(relative));
-    std::filesystem::create_directories(path.parent_path());
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream(path, std::ios::binary) << text;
   }
   void AddFolder(const std::string& relative) {
-    if (Created()) std::filesystem::create_directories(Path(relative));
+    std::error_code ignored;
+    if (Created()) std::filesystem::create_directories(Path(relative), ignored);
   }
-  // A symbolic link at `relative` whose content is `target`.
-  void AddLink(const std::string& relative, const std::string& target) {
-    if (Created()) std::filesystem::create_symlink(target, Path(relative));
+  // A symbolic link at `relative` whose content is `target`; false when it
+  // could not be made (a Windows account without the right to make links).
+  bool AddLink(const std::string& relative, const std::string& target) {
+    std::error_code error;
+    if (Created()) std::filesystem::create_symlink(target, Path(relative), error);
+    return Created() && !error;
   }
 
  private:
-  static constexpr const char* kFailedRoot = "/dev/null";
+  static constexpr std::filesystem::perms kOpenFolder =
+      std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+      std::filesystem::perms::others_exec;
 
-  // TEST_TMPDIR as both test frameworks read it, else TMPDIR, else /tmp.
+  // Below the running program's own file, which no folder can be.
+  static std::string FailedRoot() {
+    static const std::string root = RunningProgramPath() + "/no_tree";
+    return root;
+  }
+
+  // TEST_TMPDIR as both test frameworks read it, else the system's
+  // temporary folder (TMPDIR or /tmp on Linux, TEMP on Windows).
   static std::string BaseFolder() {
-    for (const char* name : {"TEST_TMPDIR", "TMPDIR"}) {
-      const char* value = getenv(name);
-      if (value != nullptr && *value != '\0') return value;
-    }
-    return "/tmp";
+    const char* value = std::getenv("TEST_TMPDIR");
+    if (value != nullptr && *value != '\0') return value;
+    std::error_code error;
+    std::string folder = std::filesystem::temp_directory_path(error).string();
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+      folder.pop_back();
+    return error ? std::string("/tmp") : folder;
   }
 
   static void ReportFailure(const char* message) {
@@ -97,5 +130,5 @@ class TempTree {
 #endif
   }
 
-  std::string root_ = kFailedRoot;
+  std::string root_ = FailedRoot();
 };

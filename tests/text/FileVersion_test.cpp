@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "string/LibString.h"
 #include "tests/support/TempTree.h"
@@ -141,7 +142,7 @@ TEST(GetFileVersion, AgreesWithTheWholeTextSearchOnTheFixtures) {
     std::ifstream in(item.path(), std::ios::binary);
     std::string text(std::istreambuf_iterator<char>(in), {});
     Lookup expected = WholeTextLookup(text, item.path().stem().string());
-    Lookup got = Look(ToLibraryPath(item.path().c_str()));
+    Lookup got = Look(ToLibraryPath(item.path().string().c_str()));
     EXPECT_EQ(got.found, expected.found);
     EXPECT_EQ(got.version, expected.version);
   }
@@ -150,9 +151,15 @@ TEST(GetFileVersion, AgreesWithTheWholeTextSearchOnTheFixtures) {
 class FileVersionTest : public testing::Test {
  protected:
   TempTree tree_;
+  // Written through the platform's file access, so a UTF-8 name is the
+  // file's real name on Windows too.
   std::string Make(const std::string& name, const std::string& content) {
     std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary) << content;
+    PlatformFile file;
+    EXPECT_TRUE(file.OpenForWriting(path.c_str()) &&
+                file.WriteExact(content.data(), content.size()) &&
+                file.Close())
+        << path;
     return path;
   }
   std::string dir_ = tree_.Path();

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/SystemInfo.h"
+#include "tests/support/HostSystem.h"
 #include "tests/support/TempTree.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST(TempTree, FailsTheTestWhenItsFolderCannotBeMade) {
   TempTree outer;
   outer.AddFile("plain");  // a file where the temporary folder should be
   const std::string saved = getenv("TEST_TMPDIR") ? getenv("TEST_TMPDIR") : "";
-  setenv("TEST_TMPDIR", outer.Path("plain").c_str(), 1);
+  SetTestVariable("TEST_TMPDIR", outer.Path("plain").c_str());
   EXPECT_NONFATAL_FAILURE(
       {
         TempTree tree;
@@ -38,11 +40,13 @@ TEST(TempTree, FailsTheTestWhenItsFolderCannotBeMade) {
       },
       "cannot create");
   if (saved.empty()) {
-    unsetenv("TEST_TMPDIR");
+    UnsetTestVariable("TEST_TMPDIR");
   } else {
-    setenv("TEST_TMPDIR", saved.c_str(), 1);
+    SetTestVariable("TEST_TMPDIR", saved.c_str());
   }
-  EXPECT_EQ(g_failedPath, "/dev/null/a.h");
+  // The failed tree lies below the test program's file, where nothing can be.
+  EXPECT_EQ(g_failedPath, RunningProgramPath() + "/no_tree/a.h");
+  EXPECT_FALSE(std::filesystem::exists(g_failedPath));
   EXPECT_FALSE(std::filesystem::exists("/a.h"));
 }
 
