@@ -1,12 +1,18 @@
 // On Windows the native window (win32/) is linked into tarnlib.exe: its two
-// entry points are called directly, and nothing is loaded at run time. The
-// layers share no header; these C signatures, the same as the Linux
-// module's, are the whole contract (win32/WindowEntry.h defines them).
+// entry points (catalogue/WindowEntry.h) are called directly, and nothing is
+// loaded at run time.
+#include <type_traits>
+
+#include "catalogue/WindowEntry.h"
 #include "cli/WindowModule.h"
 
 extern "C" int TarnRunWindow(const char* includeDir, int category,
                              const char* entry);
 extern "C" int TarnShowWindowProblem(const char* message);
+
+static_assert(std::is_same_v<decltype(&TarnRunWindow), TarnRunWindowFunction>);
+static_assert(std::is_same_v<decltype(&TarnShowWindowProblem),
+                             TarnShowWindowProblemFunction>);
 
 int RunWindowModule(const WindowStart& start, std::string& error) {
   error.clear();

@@ -13,6 +13,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <type_traits>
+
+#include "catalogue/WindowEntry.h"
 
 #include "win32/CatalogueModel.h"
 #include "win32/TarnLibDlg.h"
@@ -51,6 +54,10 @@ extern "C" int TarnRunWindow(const char* includeDir, int category,
   }
   return status;
 }
+
+static_assert(std::is_same_v<decltype(&TarnRunWindow), TarnRunWindowFunction>);
+static_assert(std::is_same_v<decltype(&TarnShowWindowProblem),
+                             TarnShowWindowProblemFunction>);
 
 extern "C" int TarnShowWindowProblem(const char* message) {
   InitControls();

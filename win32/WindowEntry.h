@@ -1,6 +1,6 @@
-// The two entry points of the native window, with the same C signatures as
-// the Linux window module's, so the command line calls the window the same
-// way on both platforms (there by dlsym, here linked into tarnlib.exe).
+// The two entry points of the native window, with the signatures of
+// catalogue/WindowEntry.h, so the command line calls the window the same way
+// on both platforms (there by dlsym, here linked into tarnlib.exe).
 #pragma once
 
 extern "C" {

@@ -59,7 +59,8 @@ class ModelTest : public testing::Test {
   // The listing of the model's present selection, as `tarnlib --list` makes it.
   std::string ListingTsv() const {
     const Catalogue listed = ListCatalogue(CatalogueQuery{
-        TARN_SAMPLE_DIR, model->Category(), model->Entry(), SelectedEntry()});
+        TARN_SAMPLE_DIR,
+        MakeSelection(model->Category(), model->Entry(), SelectedEntry())});
     std::vector<int> rows(static_cast<size_t>(listed.RowCount()));
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
     return TsvOfRows(listed.Rows(), rows);
