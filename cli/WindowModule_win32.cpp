@@ -1,19 +1,25 @@
-// The window on Windows: this build has none (CheckDisplay() never offers
-// one), so a request to load it says so instead of loading anything.
+// On Windows the native window (win32/) is linked into tarnlib.exe: its two
+// entry points (catalogue/WindowEntry.h) are called directly, and nothing is
+// loaded at run time.
+#include <type_traits>
+
+#include "catalogue/WindowEntry.h"
 #include "cli/WindowModule.h"
 
-namespace {
+extern "C" int TarnRunWindow(const char* includeDir, int category,
+                             const char* entry);
+extern "C" int TarnShowWindowProblem(const char* message);
 
-constexpr char kNoWindow[] = "this build has no window";
+static_assert(std::is_same_v<decltype(&TarnRunWindow), TarnRunWindowFunction>);
+static_assert(std::is_same_v<decltype(&TarnShowWindowProblem),
+                             TarnShowWindowProblemFunction>);
 
-}  // namespace
-
-int RunWindowModule(const WindowStart&, std::string& error) {
-  error = kNoWindow;
-  return -1;
+int RunWindowModule(const WindowStart& start, std::string& error) {
+  error.clear();
+  return TarnRunWindow(start.includeDir.c_str(), start.category, start.entry);
 }
 
-int ShowWindowProblem(const std::string&, std::string& error) {
-  error = kNoWindow;
-  return -1;
+int ShowWindowProblem(const std::string& message, std::string& error) {
+  error.clear();
+  return TarnShowWindowProblem(message.c_str());
 }

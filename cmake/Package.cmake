@@ -57,4 +57,9 @@ dates, hex, percent-encoding and GUIDs. This package holds the headers,
 the static libraries, the CMake package TarnCore (Tarn::core) and the
 pkg-config file tarncore.pc.")
 
+# The Windows installer's settings (cpack -G NSIS).
+if(WIN32)
+  include(${PROJECT_SOURCE_DIR}/win32/NsisPackage.cmake)
+endif()
+
 include(CPack)

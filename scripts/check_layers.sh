@@ -5,7 +5,7 @@
 # Layers, bottom to top (one rank per line; folders on one line are siblings
 # and may not include each other):
 #   charset < platform < string < text < {walk, scanf, convert} < catalogue
-#   < {cli, app}
+#   < {cli, app, win32}
 # A file in tests/<layer>/ obeys the rule of <layer>; tests/support is shared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 declare -A rank=(
   [charset]=0 [platform]=1 [string]=2 [text]=3
   [walk]=4 [scanf]=4 [convert]=4
-  [catalogue]=5 [cli]=6 [app]=6
+  [catalogue]=5 [cli]=6 [app]=6 [win32]=6
 )
 
 status=0

@@ -1,0 +1,156 @@
+// Takes the native window's screenshots for the README and for a look by
+// eye: the start, "<all>", a column sorted with its arrow, a row's context
+// menu and the empty list's note. The rows come from listings in TSV (made
+// by `tarnlib --list`), given as arguments: START_TSV ALL_TSV OUT_FOLDER.
+// Each picture is the screen around the dialog, saved as a 24-bit BMP.
+#include <windows.h>
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/win32/StubModel.h"
+#include "win32/ResourceIds.h"
+#include "win32/TarnLibDlg.h"
+
+namespace {
+
+std::string g_outFolder;
+HWND g_window = nullptr;
+
+std::vector<StubRow> ReadTsv(const char* path) {
+  std::vector<StubRow> rows;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) {
+    StubRow cells;
+    std::stringstream fields(line);
+    std::string cell;
+    while (std::getline(fields, cell, '\t')) cells.push_back(cell);
+    cells.resize(5);
+    rows.push_back({cells[0], cells[1], cells[2], cells[3], "", cells[4]});
+  }
+  return rows;
+}
+
+void Pump(int milliseconds) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+  do {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (!IsDialogMessageW(g_window, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    }
+    Sleep(10);
+  } while (GetTickCount() < end);
+}
+
+// The screen inside the dialog's rectangle, grown by `margin` pixels.
+void Shoot(const char* name, int margin = 0) {
+  RECT area;
+  GetWindowRect(g_window, &area);
+  InflateRect(&area, margin, margin);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  const DWORD stride = ((width * 3 + 3) & ~3), size = stride * height;
+  const DWORD headers = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  BITMAPFILEHEADER file{0x4D42, headers + size, 0, 0, headers};
+  const std::string path = g_outFolder + "\\" + name + ".bmp";
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&file, sizeof(file), 1, out);
+    std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
+    std::fwrite(bits, 1, size, out);
+    std::fclose(out);
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::printf("%s\n", path.c_str());
+}
+
+void Choose(int id, int index) {
+  ComboBox_SetCurSel(GetDlgItem(g_window, id), index);
+  SendMessageW(g_window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(GetDlgItem(g_window, id)));
+}
+
+void ClickHeader(int column) {
+  NMLISTVIEW info{};
+  info.hdr = {GetDlgItem(g_window, IDC_FILES), IDC_FILES, LVN_COLUMNCLICK};
+  info.iItem = -1;
+  info.iSubItem = column;
+  SendMessageW(g_window, WM_NOTIFY, IDC_FILES, reinterpret_cast<LPARAM>(&info));
+}
+
+// Shot from inside the menu's own loop, then the menu is closed.
+void CALLBACK ShootMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Shoot("win32-menu", 0);
+  EndMenu();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: screenshots START_TSV ALL_TSV OUT_FOLDER\n");
+    return 2;
+  }
+  g_outFolder = argv[3];
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  StubModel model;
+  model.nextRows = ReadTsv(argv[1]);
+  CTarnLibDlg dialog(model);
+  g_window = dialog.Create(GetModuleHandleW(nullptr));
+  if (!g_window) return 1;
+  Pump(1500);
+  Shoot("win32-start");
+
+  model.nextRows = ReadTsv(argv[2]);
+  Choose(IDC_CATEGORY, 0);
+  Pump(800);
+  Shoot("win32-all");
+
+  ClickHeader(1);
+  ClickHeader(1);  // File, descending
+  Pump(500);
+  Shoot("win32-sorted");
+
+  HWND list = GetDlgItem(g_window, IDC_FILES);
+  ListView_SetItemState(list, 3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  RECT row;
+  ListView_GetItemRect(list, 3, &row, LVIR_BOUNDS);
+  POINT at{row.left + 200, (row.top + row.bottom) / 2};
+  ClientToScreen(list, &at);
+  SetTimer(nullptr, 0, 800, &ShootMenu);
+  SendMessageW(g_window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+  Pump(300);
+
+  model.nextRows = {};
+  Choose(IDC_CATEGORY, 5);
+  Pump(800);
+  Shoot("win32-empty");
+  DestroyWindow(g_window);
+  return 0;
+}

@@ -1,0 +1,161 @@
+// Virtual report list: columns, cell texts on demand, sort arrow, empty note.
+#include "win32/FileListView.h"
+
+#include <algorithm>
+
+#include "win32/WindowModel.h"
+#include "win32/WideText.h"
+
+namespace {
+
+// Grid lines and full-row selection, the list's own style; tips show the
+// whole text of a cut cell, and double buffering keeps a refill from
+// flickering.
+constexpr DWORD kListExStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
+                               LVS_EX_INFOTIP | LVS_EX_LABELTIP |
+                               LVS_EX_DOUBLEBUFFER;
+constexpr UINT_PTR kNoteSubclass = 1;
+constexpr wchar_t kNoteProperty[] = L"TarnLib.EmptyNote";
+
+// Widths are given for 96 dots per inch; the list's own monitor decides.
+int ScaledWidth(HWND list, int pixels) {
+  const UINT dpi = GetDpiForWindow(list);
+  return MulDiv(pixels, dpi ? static_cast<int>(dpi) : 96, 96);
+}
+
+void PaintNote(HWND list, const std::wstring& note) {
+  RECT area;
+  GetClientRect(list, &area);
+  RECT header;
+  HWND headerWindow = ListView_GetHeader(list);
+  if (headerWindow && GetWindowRect(headerWindow, &header)) {
+    area.top += header.bottom - header.top;
+  }
+  HDC dc = GetDC(list);
+  if (!dc) return;
+  HGDIOBJ oldFont = SelectObject(
+      dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  InflateRect(&area, -8, -8);
+  DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &area,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS |
+                DT_NOPREFIX);
+  SelectObject(dc, oldFont);
+  ReleaseDC(list, dc);
+}
+
+// Paints the note over an empty list after the list has painted itself.
+LRESULT CALLBACK NoteSubclass(HWND list, UINT message, WPARAM wParam,
+                              LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCDESTROY) {
+    delete static_cast<std::wstring*>(RemovePropW(list, kNoteProperty));
+    RemoveWindowSubclass(list, &NoteSubclass, kNoteSubclass);
+  }
+  const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+  if (message == WM_PAINT && ListView_GetItemCount(list) == 0) {
+    const auto* note = static_cast<std::wstring*>(GetPropW(list, kNoteProperty));
+    if (note && !note->empty()) PaintNote(list, *note);
+  }
+  return result;
+}
+
+}  // namespace
+
+void SetUpFileList(HWND list, const WindowModel& model) {
+  ListView_SetExtendedListViewStyle(list, kListExStyle);
+  for (int index = 0; index < model.ColumnCount(); ++index) {
+    const WindowColumn column = model.Column(index);
+    std::wstring title = WideFromLibrary(column.title);
+    LVCOLUMNW info{};
+    info.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    info.fmt = column.alignRight ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    info.cx = ScaledWidth(list, column.width);
+    info.pszText = title.data();
+    info.iSubItem = index;
+    SendMessageW(list, LVM_INSERTCOLUMNW, index,
+                 reinterpret_cast<LPARAM>(&info));
+  }
+  // Tips of very long names wrap instead of running off the screen.
+  if (HWND tips = ListView_GetToolTips(list)) {
+    SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, ScaledWidth(list, 600));
+  }
+  SetPropW(list, kNoteProperty, new std::wstring());
+  SetWindowSubclass(list, &NoteSubclass, kNoteSubclass, 0);
+}
+
+void ShowFileRows(HWND list, const WindowModel& model) {
+  // A new row count also drops the highlight and the focus of rows that
+  // no longer exist.
+  ListView_SetItemCountEx(list, model.RowCount(), 0);
+  ShowSortArrow(list, model.SortColumn(), model.SortAscending());
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+void SetEmptyNote(HWND list, const std::wstring& note) {
+  auto* stored = static_cast<std::wstring*>(GetPropW(list, kNoteProperty));
+  if (!stored || *stored == note) return;
+  *stored = note;
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+void FillCellText(NMLVDISPINFOW& info, const WindowModel& model) {
+  LVITEMW& item = info.item;
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  const std::wstring text =
+      WideFromLibrary(model.Cell(item.iItem, item.iSubItem));
+  const size_t room = static_cast<size_t>(item.cchTextMax) - 1;
+  const size_t length = std::min(text.size(), room);
+  text.copy(item.pszText, length);
+  item.pszText[length] = L'\0';
+}
+
+void ShowSortArrow(HWND list, int column, bool ascending) {
+  HWND header = ListView_GetHeader(list);
+  const int count = Header_GetItemCount(header);
+  for (int index = 0; index < count; ++index) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    if (!SendMessageW(header, HDM_GETITEMW, index,
+                      reinterpret_cast<LPARAM>(&item)))
+      continue;
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (index == column) item.fmt |= ascending ? HDF_SORTUP : HDF_SORTDOWN;
+    SendMessageW(header, HDM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+std::vector<int> SelectedRows(HWND list) {
+  std::vector<int> rows;
+  int row = -1;
+  while ((row = ListView_GetNextItem(list, row, LVNI_SELECTED)) >= 0) {
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void SelectAllRows(HWND list) {
+  ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void ShowHighlight(HWND list, const std::vector<int>& rows, int current) {
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  for (int row : rows) {
+    ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+  }
+  if (current >= 0) {
+    ListView_SetItemState(list, current, LVIS_FOCUSED, LVIS_FOCUSED);
+    ListView_EnsureVisible(list, current, FALSE);
+  }
+}
+
+int RowForMenu(HWND list, POINT at) {
+  if (at.x == -1 && at.y == -1) {
+    return ListView_GetNextItem(list, -1, LVNI_FOCUSED);
+  }
+  LVHITTESTINFO hit{};
+  hit.pt = at;
+  ScreenToClient(list, &hit.pt);
+  const int row = ListView_SubItemHitTest(list, &hit);
+  return (hit.flags & LVHT_ONITEM) ? row : -1;
+}

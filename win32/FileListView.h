@@ -1,0 +1,35 @@
+// The file list as a virtual report list: the control holds no rows, only
+// their number, and asks for each visible cell's text when it paints
+// (LVN_GETDISPINFO), so a scan of 100,000 files costs no copies. Check flags
+// are kept by the model and not drawn.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+class WindowModel;
+
+// Extended style, columns and the empty-note painter of list `list`.
+void SetUpFileList(HWND list, const WindowModel& model);
+// Shows the model's rows: their number, the sort arrow, a repaint.
+void ShowFileRows(HWND list, const WindowModel& model);
+// The text `note` (UTF-16) painted in the middle of the list while it has no
+// rows; an empty note paints nothing.
+void SetEmptyNote(HWND list, const std::wstring& note);
+// Answers the list's request for one cell's text.
+void FillCellText(NMLVDISPINFOW& info, const WindowModel& model);
+// The arrow of `column` up (ascending) or down; every other column without;
+// `column` -1 takes every arrow away.
+void ShowSortArrow(HWND list, int column, bool ascending);
+// Row positions that are highlighted, in order.
+std::vector<int> SelectedRows(HWND list);
+// Highlights every row.
+void SelectAllRows(HWND list);
+// Highlights exactly `rows` and makes `current` the focused row (-1: none).
+void ShowHighlight(HWND list, const std::vector<int>& rows, int current);
+// The row under screen point `at`, or the focused row when the menu comes
+// from the keyboard (`at` of -1, -1); -1 when there is none.
+int RowForMenu(HWND list, POINT at);
