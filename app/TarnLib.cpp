@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/TarnLibDlg.h"
-#include "app/VersionInfo.h"
+#include "TarnVersion.h"
 
 CTarnLibApp theApp;
 
@@ -20,7 +20,7 @@ std::unique_ptr<QApplication> StartToolkit() {
   static char* argv[] = {name, nullptr};
   auto application = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tarnlib"));
-  QApplication::setApplicationVersion(QString::fromLatin1(kVersionNumber));
+  QApplication::setApplicationVersion(QStringLiteral(TARN_VERSION));
   return application;
 }
 

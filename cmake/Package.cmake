@@ -19,6 +19,8 @@ set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_COMPONENTS_ALL runtime)
+  # The installer's settings (cpack -G NSIS).
+  include(${PROJECT_SOURCE_DIR}/win32/NsisPackage.cmake)
   include(CPack)
   return()
 endif()
@@ -56,10 +58,5 @@ expansion and converters for sizes, numbers in words, Roman numerals,
 dates, hex, percent-encoding and GUIDs. This package holds the headers,
 the static libraries, the CMake package TarnCore (Tarn::core) and the
 pkg-config file tarncore.pc.")
-
-# The Windows installer's settings (cpack -G NSIS).
-if(WIN32)
-  include(${PROJECT_SOURCE_DIR}/win32/NsisPackage.cmake)
-endif()
 
 include(CPack)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "catalogue/ExitStatus.h"
 #include "catalogue/WindowEntry.h"
 
 #include "win32/CatalogueModel.h"
@@ -22,8 +23,6 @@
 #include "win32/WideText.h"
 
 namespace {
-
-constexpr int kExitUsage = 2;
 
 void ReleaseOwnConsole() {
   DWORD processes[2] = {};
@@ -50,7 +49,7 @@ extern "C" int TarnRunWindow(const char* includeDir, int category,
   if (status < 0) {
     std::fprintf(stderr, "tarnlib: cannot create the window (error %lu)\n",
                  GetLastError());
-    return kExitUsage;
+    return EXIT_USAGE;
   }
   return status;
 }
