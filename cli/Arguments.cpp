@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -47,6 +48,22 @@ const OptionRow* FindOption(const char* word, size_t length) {
   return nullptr;
 }
 
+// A word as a message quotes it: control characters written as escapes, so
+// that the message stays one line whatever bytes the word holds.
+std::string Quoted(std::string_view word) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string shown = "'";
+  for (const char ch : word) {
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    } else {
+      shown += ch;
+    }
+  }
+  return shown + "'";
+}
+
 // What the words asked for, before the modes are weighed against each other.
 struct Seen {
   bool help = false, version = false, list = false, entries = false;
@@ -82,7 +99,7 @@ std::string Apply(Option option, const std::string& value, Seen& seen,
       break;
     case Option::Format:
       if (!ParseListingFormat(value, arguments.format))
-        return "unknown format '" + value + "' (tsv, csv or json)";
+        return "unknown format " + Quoted(value) + " (tsv, csv or json)";
       break;
   }
   return std::string();
@@ -130,7 +147,7 @@ std::string ParseArguments(int argc, const char* const* argv,
     const size_t nameLength = equals ? equals - word : std::strlen(word);
     const OptionRow* row = FindOption(word, nameLength);
     const std::string name(word, nameLength);
-    if (!row) return "unrecognized option '" + name + "'";
+    if (!row) return "unrecognized option " + Quoted(name);
     std::string value;
     if (row->takesValue && equals) {
       value = equals + 1;
