@@ -3,7 +3,7 @@
 // those of a plain reader of the whole text, and the memory taken while
 // feeding must not grow with the text (only with the names kept).
 //
-// Input: a flags byte (all of bits 0-3: repeat the text to 64 KiB), two bytes
+// Input: a flags byte (all of bits 0-5: repeat the text to 64 KiB), two bytes
 // seeding the piece sizes, then the header text.
 #include <sanitizer/allocator_interface.h>
 
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzBytes input(data, size);
   const uint8_t flags = input.Byte();
   const uint16_t seed = input.Word();
-  const std::string text = HeaderText(input, (flags & 15) == 15);
+  const std::string text = HeaderText(input, (flags & 63) == 63);
 
   EntryNameScanner scanner(
       {kCategoryPaths[0], kCategoryPaths[1], kCategoryPaths[2]});
