@@ -45,7 +45,7 @@ run_target() {
 report() {
   local name=$1 status=$2
   echo "-- $name (at most $runs runs or $seconds s): status $status"
-  grep -E '^#[0-9]+ +DONE|^Done|property broken|ERROR|SUMMARY' \
+  grep -E '^#[0-9]+[[:space:]]+DONE|^Done|property broken|ERROR|SUMMARY' \
     "$logs/$name.log" | tail -n 4 || true
   [[ $status -eq 0 ]]
 }
