@@ -106,6 +106,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                         "/versionscan_fuzz.XXXXXX";
   if (!::mkdtemp(pattern.data())) FuzzFail("no scratch folder");
   g_folder = pattern;
+  std::atexit([] { ::rmdir(g_folder.c_str()); });  // empty by then
   return 0;
 }
 
