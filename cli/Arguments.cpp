@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "text/QuotedName.h"
 

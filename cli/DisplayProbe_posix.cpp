@@ -200,7 +200,15 @@ bool ParseXDisplay(const char* name, XDisplayAddress& address) {
     host = host.substr(slash + 1);
   }
   std::string_view number = text.substr(colon + 1);
-  number = number.substr(0, number.find('.'));  // the screen does not matter
+  const size_t dot = number.find('.');
+  // The screen does not matter, but it must be a number when it is given.
+  if (dot != std::string_view::npos) {
+    const std::string_view screen = number.substr(dot + 1);
+    if (screen.empty() ||
+        screen.find_first_not_of("0123456789") != std::string_view::npos)
+      return false;
+    number = number.substr(0, dot);
+  }
   if (number.empty() || number.size() > 5) return false;
   int value = 0;
   for (char c : number) {
@@ -209,6 +217,8 @@ bool ParseXDisplay(const char* name, XDisplayAddress& address) {
   }
   address.number = value;
   const bool local = host.empty() || host == "unix" || protocol == "unix";
+  // A TCP server listens on port 6000 + number, which must be a port.
+  if (!local && value > 65535 - 6000) return false;
   address.host = local ? std::string() : std::string(host);
   return true;
 }
