@@ -1,4 +1,4 @@
-// Library text to and from UTF-16 through the system's code-page services.
+// Library text in UTF-16 through the system's code-page services.
 #include "win32/WideText.h"
 
 #include <windows.h>
@@ -32,21 +32,4 @@ std::wstring WideFromLibrary(std::string_view text) {
   std::wstring wide = Decode(text, CP_UTF8, MB_ERR_INVALID_CHARS, ok);
   if (ok) return wide;
   return Decode(text, kCodePage1251, 0, ok);
-}
-
-std::wstring WideFromUtf8(std::string_view text) {
-  bool ok = false;
-  return Decode(text, CP_UTF8, 0, ok);
-}
-
-std::string Utf8FromWide(std::wstring_view text) {
-  if (text.empty()) return std::string();
-  const int size = static_cast<int>(text.size());
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr,
-                                        0, nullptr, nullptr);
-  if (bytes <= 0) return std::string();
-  std::string result(static_cast<size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(), bytes,
-                      nullptr, nullptr);
-  return result;
 }

@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/WideText.h"  // WideFromUtf8, Utf8FromWide
+
 // A library text (cell, selector item) as the window shows it.
 std::wstring WideFromLibrary(std::string_view text);
-// UTF-8 text (notes, paths) in UTF-16; invalid bytes become U+FFFD.
-std::wstring WideFromUtf8(std::string_view text);
-// UTF-16 text in UTF-8; unpaired surrogates become U+FFFD.
-std::string Utf8FromWide(std::wstring_view text);
