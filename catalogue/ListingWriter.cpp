@@ -28,23 +28,32 @@ std::string_view Shown(std::string_view cell, std::string& storage) {
   return storage;
 }
 
+// The escape TSV writes for `ch`, null for a byte written as it is.
+const char* TsvEscape(char ch) {
+  switch (ch) {
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    default:
+      return nullptr;
+  }
+}
+
 void AppendTsvCell(std::string& out, std::string_view cell) {
   std::string storage;
-  for (char ch : Shown(cell, storage)) {
-    switch (ch) {
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += ch;
-    }
+  const std::string_view shown = Shown(cell, storage);
+  size_t plain = 0;  // start of the bytes not yet written
+  for (size_t at = 0; at < shown.size(); ++at) {
+    const char* escape = TsvEscape(shown[at]);
+    if (!escape) continue;
+    out.append(shown.data() + plain, at - plain);
+    out.append(escape, 2);
+    plain = at + 1;
   }
+  out.append(shown.data() + plain, shown.size() - plain);
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell) {
@@ -118,11 +127,11 @@ bool ParseListingFormat(std::string_view name, ListingFormat& format) {
 }
 
 ListingRow ListingRowOf(const ReportRows& rows, int position) {
-  return ListingRow{rows.GetCellText(position, COLUMN_ENTRY),
-                    rows.GetCellText(position, COLUMN_FILE),
-                    rows.GetCellText(position, COLUMN_VERSION),
-                    rows.GetCellText(position, COLUMN_WRITED),
-                    rows.GetCellText(position, COLUMN_SIZE)};
+  return ListingRow{rows.GetCellView(position, COLUMN_ENTRY),
+                    rows.GetCellView(position, COLUMN_FILE),
+                    rows.GetCellView(position, COLUMN_VERSION),
+                    rows.GetCellView(position, COLUMN_WRITED),
+                    rows.GetCellView(position, COLUMN_SIZE)};
 }
 
 void ListingWriter::AppendHeader(std::string& out) {

@@ -139,6 +139,83 @@ std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
   return order;
 }
 
+// The folded texts of one column in one buffer, and each cell's key. A
+// cell equal to the one before it (rows of one folder share their entry)
+// shares that cell's place, so that equal neighbours compare at once.
+struct FoldedColumn {
+  std::string folded;
+  std::vector<TextKey> keys;
+};
+
+FoldedColumn FoldColumn(const std::vector<std::string_view>& cells) {
+  FoldedColumn column;
+  size_t total = 0;
+  for (std::string_view cell : cells) total += cell.size();
+  column.folded.resize(total);
+  column.keys.resize(cells.size());
+  size_t at = 0;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const std::string_view cell = cells[i];
+    if (i > 0 && cell == cells[i - 1]) {
+      column.keys[i] = column.keys[i - 1];
+      column.keys[i].position = static_cast<int>(i);
+      continue;
+    }
+    uint64_t head = 0;
+    for (size_t k = 0; k < cell.size(); ++k) {
+      const unsigned char ch = FoldAscii(static_cast<unsigned char>(cell[k]));
+      column.folded[at + k] = static_cast<char>(ch);
+      if (k < 8) head |= uint64_t{ch} << (56 - 8 * k);
+    }
+    column.keys[i] = TextKey{head, static_cast<uint32_t>(at),
+                             static_cast<uint32_t>(cell.size()),
+                             static_cast<int>(i)};
+    at += cell.size();
+  }
+  return column;
+}
+
+// CompareNoCase's sign for two keys of one folded column.
+int CompareKeys(const TextKey& x, const TextKey& y, std::string_view all) {
+  if (x.head != y.head) return x.head < y.head ? -1 : 1;
+  if (x.offset == y.offset && x.length == y.length) return 0;
+  if (x.length <= 8 && y.length <= 8) return 0;
+  const int d = all.substr(x.offset, x.length)
+                    .compare(all.substr(y.offset, y.length));
+  return (d > 0) - (d < 0);
+}
+
+}  // namespace
+
+std::vector<int> SortOrderByTwoTexts(const std::vector<std::string_view>& major,
+                                     const std::vector<std::string_view>& minor,
+                                     int32_t minorDirection) {
+  const size_t count = std::min(major.size(), minor.size());
+  const FoldedColumn first = FoldColumn(major);
+  const FoldedColumn second = FoldColumn(minor);
+  const std::string_view firstAll(first.folded);
+  const std::string_view secondAll(second.folded);
+  struct PairKey {
+    TextKey major;
+    TextKey minor;
+  };
+  std::vector<PairKey> keys(count);
+  for (size_t i = 0; i < count; ++i) {
+    keys[i] = PairKey{first.keys[i], second.keys[i]};
+  }
+  const int minorSign = minorDirection == 0 ? -1 : 1;
+  std::sort(keys.begin(), keys.end(), [&](const PairKey& x, const PairKey& y) {
+    int d = CompareKeys(x.major, y.major, firstAll);
+    if (d == 0) d = minorSign * CompareKeys(x.minor, y.minor, secondAll);
+    return d != 0 ? d < 0 : x.major.position < y.major.position;
+  });
+  std::vector<int> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = keys[i].major.position;
+  return order;
+}
+
+namespace {
+
 std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
                               int32_t kind, bool descending) {
   const size_t count = cells.size();
@@ -173,19 +250,59 @@ std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
   return order;
 }
 
+namespace {
+
+// The cells of `column`, by row position.
+std::vector<std::string_view> ColumnCells(const ReportRows& list, int column) {
+  const int rows = list.GetRowCount();
+  std::vector<std::string_view> cells(rows);
+  for (int row = 0; row < rows; ++row) {
+    cells[row] = list.GetCellView(row, column);
+  }
+  return cells;
+}
+
+// What ends a sort by `column`: every other column's direction cleared and
+// item data renumbered from 0 in the new order.
+void EndSort(ReportRows& list, SortState* sort, int columnCount, int column) {
+  for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
+    if (i != column) sort[i].nDirection = 0;
+  }
+  const int rows = list.GetRowCount();
+  for (int row = 0; row < rows; ++row) list.SetItemData(row, row);
+}
+
+}  // namespace
+
 void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
                       int column) {
   if (column < 0 || column >= columnCount || column >= SORT_STATE_COUNT) return;
   SortState& state = sort[column];
   state.nDirection = 1 - state.nDirection;
-  const int rows = list.GetRowCount();
-  std::vector<std::string_view> cells(rows);
-  for (int row = 0; row < rows; ++row) {
-    cells[row] = list.GetCellText(row, column);
+  list.ApplyOrder(
+      SortOrder(ColumnCells(list, column), state.nKind, state.nDirection));
+  EndSort(list, sort, columnCount, column);
+}
+
+void SortRowsByTwoColumns(ReportRows& list, SortState* sort, int columnCount,
+                          int first, int then) {
+  const bool inRange = first >= 0 && first < columnCount &&
+                       first < SORT_STATE_COUNT && then >= 0 &&
+                       then < columnCount && then < SORT_STATE_COUNT;
+  if (!inRange || first == then || sort[first].nKind != SORT_TEXT ||
+      sort[then].nKind != SORT_TEXT) {
+    SortRowsByColumn(list, sort, columnCount, first);
+    SortRowsByColumn(list, sort, columnCount, then);
+    return;
   }
-  list.ApplyOrder(SortOrder(cells, state.nKind, state.nDirection));
-  for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
-    if (i != column) sort[i].nDirection = 0;
-  }
-  for (int row = 0; row < rows; ++row) list.SetItemData(row, row);
+  // The first sort flips `first`'s direction and clears `then`'s, so the
+  // second always sorts `then` ascending.
+  const int32_t firstDirection = 1 - sort[first].nDirection;
+  list.ApplyOrder(SortOrderByTwoTexts(ColumnCells(list, then),
+                                      ColumnCells(list, first),
+                                      firstDirection));
+  sort[first].nDirection = firstDirection;
+  EndSort(list, sort, columnCount, first);
+  sort[then].nDirection = 1;
+  EndSort(list, sort, columnCount, then);
 }
