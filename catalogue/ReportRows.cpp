@@ -24,9 +24,23 @@ const ReportColumn* ReportRows::GetColumn(int index) const {
   return &m_columns[index];
 }
 
-ReportCell ReportRows::StoreText(std::string_view text) {
+namespace {
+
+// A cell's text is what comes before its first NUL, as GetCellText reads it.
+std::string_view TextBeforeNul(std::string_view text) {
   const void* nul = std::memchr(text.data(), '\0', text.size());
-  if (nul) text = text.substr(0, static_cast<const char*>(nul) - text.data());
+  if (!nul) return text;
+  return text.substr(0, static_cast<const char*>(nul) - text.data());
+}
+
+}  // namespace
+
+std::string_view ReportRows::TextOf(const ReportCell& cell) const {
+  return std::string_view(m_text.data() + cell.offset, cell.length);
+}
+
+ReportCell ReportRows::StoreText(std::string_view text) {
+  text = TextBeforeNul(text);
   if (text.empty()) return ReportCell{};
   if (m_text.size() + text.size() + 1 > std::numeric_limits<uint32_t>::max()) {
     throw std::length_error("list cell texts exceed 4 GiB");
@@ -51,24 +65,36 @@ int ReportRows::InsertRow(int index, const char* text) {
 }
 
 int ReportRows::AppendRow(std::vector<std::string>&& cells) {
-  const int position = GetRowCount();
-  ReportRow row;
-  row.firstCell = static_cast<uint32_t>(m_cells.size());
-  row.cellCount = static_cast<uint32_t>(cells.size());
-  row.itemData = position;
-  for (const std::string& text : cells) m_cells.push_back(StoreText(text));
-  m_rows.push_back(row);
+  std::vector<std::string_view> views(cells.begin(), cells.end());
+  const int position = AppendCells(views.data(), views.size());
   cells.clear();
   return position;
 }
 
 int ReportRows::AppendRow(std::initializer_list<std::string_view> cells) {
+  return AppendCells(cells.begin(), cells.size());
+}
+
+int ReportRows::AppendCells(const std::string_view* cells, size_t count) {
   const int position = GetRowCount();
+  const ReportRow* previous = m_rows.empty() ? nullptr : &m_rows.back();
   ReportRow row;
   row.firstCell = static_cast<uint32_t>(m_cells.size());
-  row.cellCount = static_cast<uint32_t>(cells.size());
+  row.cellCount = static_cast<uint32_t>(count);
   row.itemData = position;
-  for (std::string_view text : cells) m_cells.push_back(StoreText(text));
+  for (size_t column = 0; column < count; ++column) {
+    // Neighbouring rows often hold the same text (a folder's entry, a
+    // date): such a cell shares the text already stored.
+    const ReportCell* above =
+        previous && column < previous->cellCount
+            ? &m_cells[previous->firstCell + column]
+            : nullptr;
+    if (above && TextOf(*above) == TextBeforeNul(cells[column])) {
+      m_cells.push_back(*above);
+    } else {
+      m_cells.push_back(StoreText(cells[column]));
+    }
+  }
   m_rows.push_back(row);
   return position;
 }
@@ -132,8 +158,7 @@ const char* ReportRows::GetCellText(int row, int column) const {
 std::string_view ReportRows::GetCellView(int row, int column) const {
   if (row < 0 || row >= GetRowCount()) return {};
   const ReportCell* cell = Cell(row, column);
-  if (!cell) return {};
-  return std::string_view(m_text.data() + cell->offset, cell->length);
+  return cell ? TextOf(*cell) : std::string_view();
 }
 
 intptr_t ReportRows::GetItemData(int row) const {

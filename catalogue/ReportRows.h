@@ -106,12 +106,15 @@ class ReportRows {
   const ReportCell* Cell(int row, int column) const;
   // Stores `text` (up to its first NUL) in the text block.
   ReportCell StoreText(std::string_view text);
+  std::string_view TextOf(const ReportCell& cell) const;
+  int AppendCells(const std::string_view* cells, size_t count);
 
   std::vector<ReportColumn> m_columns;
   std::vector<ReportRow> m_rows;
   std::vector<ReportCell> m_cells;
-  // Every cell's text followed by a NUL; offset 0 is the empty text. A
-  // changed cell's old text stays until the rows are deleted.
+  // Every cell's text followed by a NUL; offset 0 is the empty text. Cells
+  // with the same text may share it; a changed cell gets a text of its own,
+  // and its old text stays until the rows are deleted.
   std::string m_text = std::string(1, '\0');
   int m_nUnchecked = 0;  // rows whose state image is 1
   std::vector<int> m_lastOrder;

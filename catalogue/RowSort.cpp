@@ -139,78 +139,80 @@ std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
   return order;
 }
 
-// The folded texts of one column in one buffer, and each cell's key. A
-// cell equal to the one before it (rows of one folder share their entry)
-// shares that cell's place, so that equal neighbours compare at once.
-struct FoldedColumn {
-  std::string folded;
-  std::vector<TextKey> keys;
+// A row's key for a sort by two text columns: each cell's first eight
+// folded bytes as one number, so that most comparisons are integer ones,
+// and the cell itself (in the list, length known) for the rest. Nothing is
+// copied: the rest is folded as it is compared.
+struct PairKey {
+  uint64_t majorHead;
+  uint64_t minorHead;
+  const char* major;
+  const char* minor;
+  uint32_t majorLength;
+  uint32_t minorLength;
+  int position;
 };
 
-FoldedColumn FoldColumn(const std::vector<std::string_view>& cells) {
-  FoldedColumn column;
-  size_t total = 0;
-  for (std::string_view cell : cells) total += cell.size();
-  column.folded.resize(total);
-  column.keys.resize(cells.size());
-  size_t at = 0;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const std::string_view cell = cells[i];
-    if (i > 0 && cell == cells[i - 1]) {
-      column.keys[i] = column.keys[i - 1];
-      column.keys[i].position = static_cast<int>(i);
-      continue;
-    }
-    uint64_t head = 0;
-    for (size_t k = 0; k < cell.size(); ++k) {
-      const unsigned char ch = FoldAscii(static_cast<unsigned char>(cell[k]));
-      column.folded[at + k] = static_cast<char>(ch);
-      if (k < 8) head |= uint64_t{ch} << (56 - 8 * k);
-    }
-    column.keys[i] = TextKey{head, static_cast<uint32_t>(at),
-                             static_cast<uint32_t>(cell.size()),
-                             static_cast<int>(i)};
-    at += cell.size();
+uint64_t FoldedHead(std::string_view text) {
+  uint64_t head = 0;
+  const size_t count = std::min<size_t>(text.size(), 8);
+  for (size_t k = 0; k < count; ++k) {
+    head |= uint64_t{FoldAscii(static_cast<unsigned char>(text[k]))}
+            << (56 - 8 * k);
   }
-  return column;
+  return head;
 }
 
-// CompareNoCase's sign for two keys of one folded column.
-int CompareKeys(const TextKey& x, const TextKey& y, std::string_view all) {
-  if (x.head != y.head) return x.head < y.head ? -1 : 1;
-  if (x.offset == y.offset && x.length == y.length) return 0;
-  if (x.length <= 8 && y.length <= 8) return 0;
-  const int d = all.substr(x.offset, x.length)
-                    .compare(all.substr(y.offset, y.length));
-  return (d > 0) - (d < 0);
+// CompareNoCase's sign for two texts of known length, once their heads are
+// equal. Cells that share their text (rows of one folder, one entry) are
+// equal at once.
+int CompareFolded(const char* x, uint32_t xLength, const char* y,
+                  uint32_t yLength) {
+  if (x == y && xLength == yLength) return 0;
+  const uint32_t count = std::min(xLength, yLength);
+  for (uint32_t k = 0; k < count; ++k) {
+    const unsigned char a = FoldAscii(static_cast<unsigned char>(x[k]));
+    const unsigned char b = FoldAscii(static_cast<unsigned char>(y[k]));
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return (xLength > yLength) - (xLength < yLength);
+}
+
+int CompareMajor(const PairKey& x, const PairKey& y) {
+  if (x.majorHead != y.majorHead) return x.majorHead < y.majorHead ? -1 : 1;
+  return CompareFolded(x.major, x.majorLength, y.major, y.majorLength);
+}
+
+int CompareMinor(const PairKey& x, const PairKey& y) {
+  if (x.minorHead != y.minorHead) return x.minorHead < y.minorHead ? -1 : 1;
+  return CompareFolded(x.minor, x.minorLength, y.minor, y.minorLength);
 }
 
 }  // namespace
 
-std::vector<int> SortOrderByTwoTexts(const std::vector<std::string_view>& major,
-                                     const std::vector<std::string_view>& minor,
-                                     int32_t minorDirection) {
-  const size_t count = std::min(major.size(), minor.size());
-  const FoldedColumn first = FoldColumn(major);
-  const FoldedColumn second = FoldColumn(minor);
-  const std::string_view firstAll(first.folded);
-  const std::string_view secondAll(second.folded);
-  struct PairKey {
-    TextKey major;
-    TextKey minor;
-  };
+std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
+                                     int minor, int32_t minorDirection) {
+  const int count = list.GetRowCount();
   std::vector<PairKey> keys(count);
-  for (size_t i = 0; i < count; ++i) {
-    keys[i] = PairKey{first.keys[i], second.keys[i]};
+  for (int row = 0; row < count; ++row) {
+    const std::string_view first = list.GetCellView(row, major);
+    const std::string_view second = list.GetCellView(row, minor);
+    keys[row] = PairKey{FoldedHead(first),
+                        FoldedHead(second),
+                        first.data(),
+                        second.data(),
+                        static_cast<uint32_t>(first.size()),
+                        static_cast<uint32_t>(second.size()),
+                        row};
   }
   const int minorSign = minorDirection == 0 ? -1 : 1;
   std::sort(keys.begin(), keys.end(), [&](const PairKey& x, const PairKey& y) {
-    int d = CompareKeys(x.major, y.major, firstAll);
-    if (d == 0) d = minorSign * CompareKeys(x.minor, y.minor, secondAll);
-    return d != 0 ? d < 0 : x.major.position < y.major.position;
+    int d = CompareMajor(x, y);
+    if (d == 0) d = minorSign * CompareMinor(x, y);
+    return d != 0 ? d < 0 : x.position < y.position;
   });
   std::vector<int> order(count);
-  for (size_t i = 0; i < count; ++i) order[i] = keys[i].major.position;
+  for (int i = 0; i < count; ++i) order[i] = keys[i].position;
   return order;
 }
 
@@ -298,9 +300,7 @@ void SortRowsByTwoColumns(ReportRows& list, SortState* sort, int columnCount,
   // The first sort flips `first`'s direction and clears `then`'s, so the
   // second always sorts `then` ascending.
   const int32_t firstDirection = 1 - sort[first].nDirection;
-  list.ApplyOrder(SortOrderByTwoTexts(ColumnCells(list, then),
-                                      ColumnCells(list, first),
-                                      firstDirection));
+  list.ApplyOrder(SortOrderByTwoTexts(list, then, first, firstDirection));
   sort[first].nDirection = firstDirection;
   EndSort(list, sort, columnCount, first);
   sort[then].nDirection = 1;
