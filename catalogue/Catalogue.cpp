@@ -28,8 +28,11 @@ int AddListedFile(ReportRows& rows, const ListedFile& file,
 
 CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
                                  ListingControl* control) {
-  FileListing listing =
-      ListLibraryFiles(query.includeDir, query.selection, control);
+  return ListingOfFiles(
+      ListLibraryFiles(query.includeDir, query.selection, control));
+}
+
+CatalogueListing ListingOfFiles(FileListing&& listing) {
   CatalogueListing scan;
   size_t bytes = 0;
   for (const ListedFile& file : listing.files) bytes += CellBytes(file);

@@ -163,14 +163,15 @@ uint64_t FoldedHead(std::string_view text) {
   return head;
 }
 
-// CompareNoCase's sign for two texts of known length, once their heads are
+// CompareNoCase's sign for two texts of known length whose heads are
 // equal. Cells that share their text (rows of one folder, one entry) are
 // equal at once.
 int CompareFolded(const char* x, uint32_t xLength, const char* y,
                   uint32_t yLength) {
   if (x == y && xLength == yLength) return 0;
   const uint32_t count = std::min(xLength, yLength);
-  for (uint32_t k = 0; k < count; ++k) {
+  // The equal heads hold the first bytes of both, folded.
+  for (uint32_t k = std::min<uint32_t>(count, 8); k < count; ++k) {
     const unsigned char a = FoldAscii(static_cast<unsigned char>(x[k]));
     const unsigned char b = FoldAscii(static_cast<unsigned char>(y[k]));
     if (a != b) return a < b ? -1 : 1;
