@@ -22,8 +22,15 @@ void ForEachCell(const ListingRow& row, Visit visit) {
 }
 
 // The cell as the window shows it; `storage` holds a converted text.
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char ch : text) any |= static_cast<unsigned char>(ch);
+  return any < 0x80;
+}
+
 std::string_view Shown(std::string_view cell, std::string& storage) {
-  if (IsValidUtf8(cell)) return cell;  // the usual case: no copy
+  // The usual cases, no copy: ASCII (valid UTF-8 at once), other UTF-8.
+  if (IsAscii(cell) || IsValidUtf8(cell)) return cell;
   storage = Cp1251ToUtf8(cell);
   return storage;
 }
@@ -78,11 +85,29 @@ void AppendHex(std::string& out, const char* prefix, unsigned value) {
   out += kDigits[value & 0xF];
 }
 
+// The count of bytes from `at` that JSON carries as they are: printable
+// ASCII other than the quote and the backslash.
+size_t PlainJsonBytes(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size()) {
+    const unsigned char ch = static_cast<unsigned char>(text[end]);
+    if (ch < 0x20 || ch >= 0x80 || ch == '"' || ch == '\\') break;
+    ++end;
+  }
+  return end - at;
+}
+
 // A JSON string of the raw bytes: valid UTF-8 as it is, every other byte as
 // the lone surrogate U+DC80 + byte.
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   for (size_t at = 0; at < text.size();) {
+    const size_t plain = PlainJsonBytes(text, at);
+    if (plain > 0) {
+      out.append(text.data() + at, plain);
+      at += plain;
+      continue;
+    }
     const unsigned char ch = static_cast<unsigned char>(text[at]);
     const size_t length = Utf8SequenceLength(text, at);
     if (length == 0) {
