@@ -5,34 +5,52 @@
 
 #include "catalogue/FileRowText.h"
 
-FileRow MakeFileRow(ListedFile&& file) {
-  return FileRow{std::move(file.entryPath), std::move(file.name),
-                 std::move(file.version), FormatWriteDate(file.lastWriteTime),
-                 file.statKnown ? FormatFileSize(file.size) : std::string()};
+namespace {
+
+// The bytes a listed file's cells take in a list's text block, at most.
+size_t CellBytes(const ListedFile& file) {
+  constexpr size_t kDateAndSize = 10 + 20;
+  constexpr size_t kNuls = FILE_COLUMN_COUNT;
+  return file.entryPath.size() + file.name.size() + file.version.size() +
+         kDateAndSize + kNuls;
+}
+
+}  // namespace
+
+int AddListedFile(ReportRows& rows, const ListedFile& file,
+                  WriteDateTexts& dates) {
+  char size[20];
+  const int sizeLength = file.statKnown ? WriteFileSize(file.size, size) : 0;
+  return rows.AppendRow({file.entryPath, file.name, file.version,
+                         dates.Of(file.lastWriteTime), std::string_view(),
+                         std::string_view(size, sizeLength)});
 }
 
 CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
-                            ListingControl* control) {
-  FileListing listing =
-      ListLibraryFiles(query.includeDir, query.selection, control);
+                                 ListingControl* control) {
+  return ListingOfFiles(
+      ListLibraryFiles(query.includeDir, query.selection, control));
+}
+
+CatalogueListing ListingOfFiles(FileListing&& listing) {
   CatalogueListing scan;
-  scan.rows.reserve(listing.files.size());
+  size_t bytes = 0;
+  for (const ListedFile& file : listing.files) bytes += CellBytes(file);
+  const size_t count = listing.files.size();
+  scan.rows.Reserve(count, count * FILE_COLUMN_COUNT, bytes);
+  WriteDateTexts dates;
   for (ListedFile& file : listing.files) {
-    scan.rows.push_back(MakeFileRow(std::move(file)));
+    AddListedFile(scan.rows, file, dates);
+    file = ListedFile();  // its texts are in the rows now
   }
   scan.problems = std::move(listing.problems);
   scan.cancelled = listing.cancelled;
   return scan;
 }
 
-int AddFileRow(ReportRows& rows, FileRow&& row) {
-  std::vector<std::string> cells(FILE_COLUMN_COUNT);
-  cells[COLUMN_ENTRY] = std::move(row.entry);
-  cells[COLUMN_FILE] = std::move(row.file);
-  cells[COLUMN_VERSION] = std::move(row.version);
-  cells[COLUMN_WRITED] = std::move(row.writed);
-  cells[COLUMN_SIZE] = std::move(row.size);
-  return rows.AppendRow(std::move(cells));
+int AddFileRow(ReportRows& rows, const FileRow& row) {
+  return rows.AppendRow({row.entry, row.file, row.version, row.writed,
+                         std::string_view(), row.size});
 }
 
 Catalogue::Catalogue() {
@@ -45,13 +63,10 @@ Catalogue::Catalogue() {
 }
 
 void Catalogue::TakeListing(CatalogueListing&& scan) {
-  m_rows.DeleteAllRows();
-  for (FileRow& row : scan.rows) AddFileRow(m_rows, std::move(row));
-  scan.rows = {};
+  m_rows.TakeRows(std::move(scan.rows));
   m_problems = std::move(scan.problems);
   m_rows.SetAllChecks(true);
-  SortByColumn(COLUMN_FILE);
-  SortByColumn(COLUMN_ENTRY);
+  SortByFileThenEntry();
 }
 
 void Catalogue::SetSortStates(const SortState* sort) {
@@ -65,6 +80,11 @@ void Catalogue::Clear() {
 
 void Catalogue::SortByColumn(int column) {
   SortRowsByColumn(m_rows, m_sort, FILE_COLUMN_COUNT, column);
+}
+
+void Catalogue::SortByFileThenEntry() {
+  SortRowsByTwoColumns(m_rows, m_sort, FILE_COLUMN_COUNT, COLUMN_FILE,
+                       COLUMN_ENTRY);
 }
 
 Catalogue ListCatalogue(const CatalogueQuery& query) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/Category.h"
+#include "catalogue/FileRowText.h"
 #include "catalogue/ReportRows.h"
 #include "catalogue/RowSort.h"
 #include "walk/FileListing.h"
@@ -47,10 +48,8 @@ struct CatalogueQuery {
   ListingSelection selection = MakeSelection(START_CATEGORY, 0, "");
 };
 
-// The cells of one row, 8-bit library text; the "=" column has none. A
-// walked file becomes a row once, here (MakeFileRow formats its date and
-// size); AddFileRow moves the cells into the list, and the listing writers
-// read them in place (ListingRow is a view, not a copy).
+// The cells of one row, 8-bit library text; the "=" column has none.
+// AddFileRow appends them to a list as its six cells.
 struct FileRow {
   std::string entry;
   std::string file;
@@ -59,24 +58,32 @@ struct FileRow {
   std::string size;
 };
 
-// One walk's rows in the walk's order, and what could not be read.
+// One walk's rows in the walk's order, as AddFileRow appends them (their
+// texts in the list's one text block), and what could not be read.
 struct CatalogueListing {
-  std::vector<FileRow> rows;
+  ReportRows rows;
   std::vector<ReadProblem> problems;
   bool cancelled = false;
 };
 
-// The row the list shows for one listed file.
-FileRow MakeFileRow(ListedFile&& file);
+// Appends the row the list shows for one listed file (its date and size
+// formatted here, the date through `dates`). Returns its position.
+int AddListedFile(ReportRows& rows, const ListedFile& file,
+                  WriteDateTexts& dates);
+
+// The rows of a walk's files, in walk order; each file's texts are released
+// as its row is made.
+CatalogueListing ListingOfFiles(FileListing&& listing);
 
 // Walks the include folder for `query`. Pure: touches no list, so it may run
 // on any thread; `control` (may be null) can stop it early.
 CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
                                  ListingControl* control = nullptr);
 
-// The dialog's row callback: appends `row` to `rows` as the list holds it: six cells, item data equal to
-// its position, flag not yet set. Returns its position.
-int AddFileRow(ReportRows& rows, FileRow&& row);
+// The dialog's row callback: appends `row` to `rows` as the list holds it:
+// six cells, item data equal to its position, flag not yet set. Returns its
+// position.
+int AddFileRow(ReportRows& rows, const FileRow& row);
 
 // The file list's model: columns, rows with flags, and the sort directions.
 class Catalogue {
@@ -100,6 +107,8 @@ class Catalogue {
 
   // Sorts by `column` with the direction rules of SortRowsByColumn.
   void SortByColumn(int column);
+  // The same as SortByColumn(COLUMN_FILE) and then SortByColumn(COLUMN_ENTRY).
+  void SortByFileThenEntry();
   // The direction and kind of `column`'s sort (SORT_STATE_COUNT of them).
   const SortState* SortStates() const { return m_sort; }
   // Takes over the directions and kinds of `sort` (SORT_STATE_COUNT).

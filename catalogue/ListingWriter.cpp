@@ -22,29 +22,45 @@ void ForEachCell(const ListingRow& row, Visit visit) {
 }
 
 // The cell as the window shows it; `storage` holds a converted text.
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char ch : text) any |= static_cast<unsigned char>(ch);
+  return any < 0x80;
+}
+
 std::string_view Shown(std::string_view cell, std::string& storage) {
-  if (IsValidUtf8(cell)) return cell;  // the usual case: no copy
+  // The usual cases, no copy: ASCII (valid UTF-8 at once), other UTF-8.
+  if (IsAscii(cell) || IsValidUtf8(cell)) return cell;
   storage = Cp1251ToUtf8(cell);
   return storage;
 }
 
+// The escape TSV writes for `ch`, null for a byte written as it is.
+const char* TsvEscape(char ch) {
+  switch (ch) {
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    default:
+      return nullptr;
+  }
+}
+
 void AppendTsvCell(std::string& out, std::string_view cell) {
   std::string storage;
-  for (char ch : Shown(cell, storage)) {
-    switch (ch) {
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += ch;
-    }
+  const std::string_view shown = Shown(cell, storage);
+  size_t plain = 0;  // start of the bytes not yet written
+  for (size_t at = 0; at < shown.size(); ++at) {
+    const char* escape = TsvEscape(shown[at]);
+    if (!escape) continue;
+    out.append(shown.data() + plain, at - plain);
+    out.append(escape, 2);
+    plain = at + 1;
   }
+  out.append(shown.data() + plain, shown.size() - plain);
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell) {
@@ -69,11 +85,29 @@ void AppendHex(std::string& out, const char* prefix, unsigned value) {
   out += kDigits[value & 0xF];
 }
 
+// The count of bytes from `at` that JSON carries as they are: printable
+// ASCII other than the quote and the backslash.
+size_t PlainJsonBytes(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size()) {
+    const unsigned char ch = static_cast<unsigned char>(text[end]);
+    if (ch < 0x20 || ch >= 0x80 || ch == '"' || ch == '\\') break;
+    ++end;
+  }
+  return end - at;
+}
+
 // A JSON string of the raw bytes: valid UTF-8 as it is, every other byte as
 // the lone surrogate U+DC80 + byte.
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   for (size_t at = 0; at < text.size();) {
+    const size_t plain = PlainJsonBytes(text, at);
+    if (plain > 0) {
+      out.append(text.data() + at, plain);
+      at += plain;
+      continue;
+    }
     const unsigned char ch = static_cast<unsigned char>(text[at]);
     const size_t length = Utf8SequenceLength(text, at);
     if (length == 0) {
@@ -118,11 +152,11 @@ bool ParseListingFormat(std::string_view name, ListingFormat& format) {
 }
 
 ListingRow ListingRowOf(const ReportRows& rows, int position) {
-  return ListingRow{rows.GetCellText(position, COLUMN_ENTRY),
-                    rows.GetCellText(position, COLUMN_FILE),
-                    rows.GetCellText(position, COLUMN_VERSION),
-                    rows.GetCellText(position, COLUMN_WRITED),
-                    rows.GetCellText(position, COLUMN_SIZE)};
+  return ListingRow{rows.GetCellView(position, COLUMN_ENTRY),
+                    rows.GetCellView(position, COLUMN_FILE),
+                    rows.GetCellView(position, COLUMN_VERSION),
+                    rows.GetCellView(position, COLUMN_WRITED),
+                    rows.GetCellView(position, COLUMN_SIZE)};
 }
 
 void ListingWriter::AppendHeader(std::string& out) {

@@ -2,7 +2,10 @@
 #include "catalogue/ReportRows.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace {
 constexpr int kUnchecked = 1;
@@ -21,44 +24,141 @@ const ReportColumn* ReportRows::GetColumn(int index) const {
   return &m_columns[index];
 }
 
+namespace {
+
+// A cell's text is what comes before its first NUL, as GetCellText reads it.
+std::string_view TextBeforeNul(std::string_view text) {
+  const void* nul = std::memchr(text.data(), '\0', text.size());
+  if (!nul) return text;
+  return text.substr(0, static_cast<const char*>(nul) - text.data());
+}
+
+}  // namespace
+
+std::string_view ReportRows::TextOf(const ReportCell& cell) const {
+  return std::string_view(m_text.data() + cell.offset, cell.length);
+}
+
+ReportCell ReportRows::StoreText(std::string_view text) {
+  text = TextBeforeNul(text);
+  if (text.empty()) return ReportCell{};
+  if (m_text.size() + text.size() + 1 > std::numeric_limits<uint32_t>::max()) {
+    throw std::length_error("list cell texts exceed 4 GiB");
+  }
+  const ReportCell cell{static_cast<uint32_t>(m_text.size()),
+                        static_cast<uint32_t>(text.size())};
+  m_text.append(text);
+  m_text.push_back('\0');
+  return cell;
+}
+
 int ReportRows::InsertRow(int index, const char* text) {
   if (index < 0) return -1;
   const int count = GetRowCount();
   if (index > count) index = count;
   ReportRow row;
-  row.cells.emplace_back(text ? text : "");
-  m_rows.insert(m_rows.begin() + index, std::move(row));
+  row.firstCell = static_cast<uint32_t>(m_cells.size());
+  row.cellCount = 1;
+  m_cells.push_back(StoreText(text ? text : ""));
+  m_rows.insert(m_rows.begin() + index, row);
   return index;
 }
 
 int ReportRows::AppendRow(std::vector<std::string>&& cells) {
-  const int position = GetRowCount();
-  ReportRow row;
-  row.cells = std::move(cells);
-  row.itemData = position;
-  m_rows.push_back(std::move(row));
+  std::vector<std::string_view> views(cells.begin(), cells.end());
+  const int position = AppendCells(views.data(), views.size());
+  cells.clear();
   return position;
 }
 
+int ReportRows::AppendRow(std::initializer_list<std::string_view> cells) {
+  return AppendCells(cells.begin(), cells.size());
+}
+
+int ReportRows::AppendCells(const std::string_view* cells, size_t count) {
+  const int position = GetRowCount();
+  const ReportRow* previous = m_rows.empty() ? nullptr : &m_rows.back();
+  ReportRow row;
+  row.firstCell = static_cast<uint32_t>(m_cells.size());
+  row.cellCount = static_cast<uint32_t>(count);
+  row.itemData = position;
+  for (size_t column = 0; column < count; ++column) {
+    // Neighbouring rows often hold the same text (a folder's entry, a
+    // date): such a cell shares the text already stored.
+    const ReportCell* above =
+        previous && column < previous->cellCount
+            ? &m_cells[previous->firstCell + column]
+            : nullptr;
+    if (above && TextOf(*above) == TextBeforeNul(cells[column])) {
+      m_cells.push_back(*above);
+    } else {
+      m_cells.push_back(StoreText(cells[column]));
+    }
+  }
+  m_rows.push_back(row);
+  return position;
+}
+
+void ReportRows::Reserve(size_t rows, size_t cells, size_t textBytes) {
+  m_rows.reserve(m_rows.size() + rows);
+  m_cells.reserve(m_cells.size() + cells);
+  m_text.reserve(m_text.size() + textBytes);
+}
+
+void ReportRows::TakeRows(ReportRows&& other) {
+  m_rows = std::move(other.m_rows);
+  m_cells = std::move(other.m_cells);
+  m_text = std::move(other.m_text);
+  m_nUnchecked = other.m_nUnchecked;
+  m_lastOrder.clear();
+  other.DeleteAllRows();
+}
+
 void ReportRows::DeleteAllRows() {
-  m_rows.clear();
+  m_rows = {};
+  m_cells = {};
+  m_text.assign(1, '\0');
+  m_text.shrink_to_fit();
   m_nUnchecked = 0;
 }
 
 bool ReportRows::SetCellText(int row, int column, const char* text) {
   if (row < 0 || row >= GetRowCount() || column < 0) return false;
   if (column >= GetColumnCount() && column != 0) return false;
-  std::vector<std::string>& cells = m_rows[row].cells;
-  if (static_cast<int>(cells.size()) <= column) cells.resize(column + 1);
-  cells[column] = text ? text : "";
+  ReportRow& target = m_rows[row];
+  if (target.cellCount <= static_cast<uint32_t>(column)) {
+    // The row grows: its cells move to the end of the table.
+    const uint32_t first = static_cast<uint32_t>(m_cells.size());
+    for (uint32_t i = 0; i < target.cellCount; ++i) {
+      m_cells.push_back(m_cells[target.firstCell + i]);
+    }
+    m_cells.resize(first + column + 1);
+    target.firstCell = first;
+    target.cellCount = static_cast<uint32_t>(column) + 1;
+  }
+  const ReportCell cell = StoreText(text ? text : "");
+  m_cells[target.firstCell + column] = cell;
   return true;
 }
 
+const ReportCell* ReportRows::Cell(int row, int column) const {
+  const ReportRow& target = m_rows[row];
+  if (column < 0 || static_cast<uint32_t>(column) >= target.cellCount) {
+    return nullptr;
+  }
+  return &m_cells[target.firstCell + column];
+}
+
 const char* ReportRows::GetCellText(int row, int column) const {
-  if (row < 0 || row >= GetRowCount() || column < 0) return "";
-  const std::vector<std::string>& cells = m_rows[row].cells;
-  if (column >= static_cast<int>(cells.size())) return "";
-  return cells[column].c_str();
+  if (row < 0 || row >= GetRowCount()) return "";
+  const ReportCell* cell = Cell(row, column);
+  return cell ? m_text.data() + cell->offset : "";
+}
+
+std::string_view ReportRows::GetCellView(int row, int column) const {
+  if (row < 0 || row >= GetRowCount()) return {};
+  const ReportCell* cell = Cell(row, column);
+  return cell ? TextOf(*cell) : std::string_view();
 }
 
 intptr_t ReportRows::GetItemData(int row) const {
@@ -123,7 +223,7 @@ void ReportRows::ApplyOrder(std::vector<int> order) {
   }
   std::vector<ReportRow> sorted;
   sorted.reserve(count);
-  for (int position : order) sorted.push_back(std::move(m_rows[position]));
+  for (int position : order) sorted.push_back(m_rows[position]);
   m_rows.swap(sorted);
   m_lastOrder = std::move(order);
 }

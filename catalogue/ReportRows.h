@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum ReportAlign { REPORT_ALIGN_LEFT = 0, REPORT_ALIGN_RIGHT = 1 };
@@ -20,8 +22,19 @@ struct ReportColumn {
   int width = 0;  // pixels
 };
 
+// Where a cell's text lies in the list's one text block: `length` bytes
+// from `offset`, followed by a NUL.
+struct ReportCell {
+  uint32_t offset = 0;
+  uint32_t length = 0;
+};
+
+// A row: its cells are `cellCount` entries of the list's cell table from
+// `firstCell` (missing cells are empty), so a row is a few numbers and
+// reordering rows moves no text.
 struct ReportRow {
-  std::vector<std::string> cells;  // one per column; missing cells are empty
+  uint32_t firstCell = 0;
+  uint32_t cellCount = 0;
   intptr_t itemData = 0;
   int stateImage = 0;  // 0 not set, 1 not checked, 2 checked
 };
@@ -44,14 +57,25 @@ class ReportRows {
   // Inserts a row whose first cell is `text` (appended when `index` is at or
   // past the end); returns its index, -1 when `index` is negative.
   int InsertRow(int index, const char* text);
-  // Appends a row with these cells (kept as they are, not copied), item data
-  // equal to its position and no flag set; returns its position.
+  // Appends a row with these cells, item data equal to its position and no
+  // flag set; returns its position. A cell's text ends at its first NUL, as
+  // GetCellText reads it.
   int AppendRow(std::vector<std::string>&& cells);
+  int AppendRow(std::initializer_list<std::string_view> cells);
+  // Makes room for `rows` more rows of `cells` cells and `textBytes` more
+  // bytes of cell text (each cell's text plus one).
+  void Reserve(size_t rows, size_t cells, size_t textBytes);
+  // Takes over the rows of `other` (texts, item data and flags); the
+  // columns stay this list's own.
+  void TakeRows(ReportRows&& other);
   void DeleteAllRows();
   // Sets one cell; false when the row or column does not exist.
   bool SetCellText(int row, int column, const char* text);
-  // The text of one cell; "" for a missing row, column or cell.
+  // The text of one cell; "" for a missing row, column or cell. The pointer
+  // holds until the next change of the list's cells.
   const char* GetCellText(int row, int column) const;
+  // The same text with its length, known without counting.
+  std::string_view GetCellView(int row, int column) const;
   // Item data of a row; 0 for a missing row.
   intptr_t GetItemData(int row) const;
   bool SetItemData(int row, intptr_t data);
@@ -78,8 +102,20 @@ class ReportRows {
   const std::vector<int>& LastSortOrder() const { return m_lastOrder; }
 
  private:
+  // The cell of `row` (valid) at `column`; null when the row has none.
+  const ReportCell* Cell(int row, int column) const;
+  // Stores `text` (up to its first NUL) in the text block.
+  ReportCell StoreText(std::string_view text);
+  std::string_view TextOf(const ReportCell& cell) const;
+  int AppendCells(const std::string_view* cells, size_t count);
+
   std::vector<ReportColumn> m_columns;
   std::vector<ReportRow> m_rows;
+  std::vector<ReportCell> m_cells;
+  // Every cell's text followed by a NUL; offset 0 is the empty text. Cells
+  // with the same text may share it; a changed cell gets a text of its own,
+  // and its old text stays until the rows are deleted.
+  std::string m_text = std::string(1, '\0');
   int m_nUnchecked = 0;  // rows whose state image is 1
   std::vector<int> m_lastOrder;
 };

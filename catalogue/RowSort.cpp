@@ -139,6 +139,86 @@ std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
   return order;
 }
 
+// A row's key for a sort by two text columns: each cell's first eight
+// folded bytes as one number, so that most comparisons are integer ones,
+// and the cell itself (in the list, length known) for the rest. Nothing is
+// copied: the rest is folded as it is compared.
+struct PairKey {
+  uint64_t majorHead;
+  uint64_t minorHead;
+  const char* major;
+  const char* minor;
+  uint32_t majorLength;
+  uint32_t minorLength;
+  int position;
+};
+
+uint64_t FoldedHead(std::string_view text) {
+  uint64_t head = 0;
+  const size_t count = std::min<size_t>(text.size(), 8);
+  for (size_t k = 0; k < count; ++k) {
+    head |= uint64_t{FoldAscii(static_cast<unsigned char>(text[k]))}
+            << (56 - 8 * k);
+  }
+  return head;
+}
+
+// CompareNoCase's sign for two texts of known length whose heads are
+// equal. Cells that share their text (rows of one folder, one entry) are
+// equal at once.
+int CompareFolded(const char* x, uint32_t xLength, const char* y,
+                  uint32_t yLength) {
+  if (x == y && xLength == yLength) return 0;
+  const uint32_t count = std::min(xLength, yLength);
+  // The equal heads hold the first bytes of both, folded.
+  for (uint32_t k = std::min<uint32_t>(count, 8); k < count; ++k) {
+    const unsigned char a = FoldAscii(static_cast<unsigned char>(x[k]));
+    const unsigned char b = FoldAscii(static_cast<unsigned char>(y[k]));
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return (xLength > yLength) - (xLength < yLength);
+}
+
+int CompareMajor(const PairKey& x, const PairKey& y) {
+  if (x.majorHead != y.majorHead) return x.majorHead < y.majorHead ? -1 : 1;
+  return CompareFolded(x.major, x.majorLength, y.major, y.majorLength);
+}
+
+int CompareMinor(const PairKey& x, const PairKey& y) {
+  if (x.minorHead != y.minorHead) return x.minorHead < y.minorHead ? -1 : 1;
+  return CompareFolded(x.minor, x.minorLength, y.minor, y.minorLength);
+}
+
+}  // namespace
+
+std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
+                                     int minor, int32_t minorDirection) {
+  const int count = list.GetRowCount();
+  std::vector<PairKey> keys(count);
+  for (int row = 0; row < count; ++row) {
+    const std::string_view first = list.GetCellView(row, major);
+    const std::string_view second = list.GetCellView(row, minor);
+    keys[row] = PairKey{FoldedHead(first),
+                        FoldedHead(second),
+                        first.data(),
+                        second.data(),
+                        static_cast<uint32_t>(first.size()),
+                        static_cast<uint32_t>(second.size()),
+                        row};
+  }
+  const int minorSign = minorDirection == 0 ? -1 : 1;
+  std::sort(keys.begin(), keys.end(), [&](const PairKey& x, const PairKey& y) {
+    int d = CompareMajor(x, y);
+    if (d == 0) d = minorSign * CompareMinor(x, y);
+    return d != 0 ? d < 0 : x.position < y.position;
+  });
+  std::vector<int> order(count);
+  for (int i = 0; i < count; ++i) order[i] = keys[i].position;
+  return order;
+}
+
+namespace {
+
 std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
                               int32_t kind, bool descending) {
   const size_t count = cells.size();
@@ -173,19 +253,57 @@ std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
   return order;
 }
 
+namespace {
+
+// The cells of `column`, by row position.
+std::vector<std::string_view> ColumnCells(const ReportRows& list, int column) {
+  const int rows = list.GetRowCount();
+  std::vector<std::string_view> cells(rows);
+  for (int row = 0; row < rows; ++row) {
+    cells[row] = list.GetCellView(row, column);
+  }
+  return cells;
+}
+
+// What ends a sort by `column`: every other column's direction cleared and
+// item data renumbered from 0 in the new order.
+void EndSort(ReportRows& list, SortState* sort, int columnCount, int column) {
+  for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
+    if (i != column) sort[i].nDirection = 0;
+  }
+  const int rows = list.GetRowCount();
+  for (int row = 0; row < rows; ++row) list.SetItemData(row, row);
+}
+
+}  // namespace
+
 void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
                       int column) {
   if (column < 0 || column >= columnCount || column >= SORT_STATE_COUNT) return;
   SortState& state = sort[column];
   state.nDirection = 1 - state.nDirection;
-  const int rows = list.GetRowCount();
-  std::vector<std::string_view> cells(rows);
-  for (int row = 0; row < rows; ++row) {
-    cells[row] = list.GetCellText(row, column);
+  list.ApplyOrder(
+      SortOrder(ColumnCells(list, column), state.nKind, state.nDirection));
+  EndSort(list, sort, columnCount, column);
+}
+
+void SortRowsByTwoColumns(ReportRows& list, SortState* sort, int columnCount,
+                          int first, int then) {
+  const bool inRange = first >= 0 && first < columnCount &&
+                       first < SORT_STATE_COUNT && then >= 0 &&
+                       then < columnCount && then < SORT_STATE_COUNT;
+  if (!inRange || first == then || sort[first].nKind != SORT_TEXT ||
+      sort[then].nKind != SORT_TEXT) {
+    SortRowsByColumn(list, sort, columnCount, first);
+    SortRowsByColumn(list, sort, columnCount, then);
+    return;
   }
-  list.ApplyOrder(SortOrder(cells, state.nKind, state.nDirection));
-  for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
-    if (i != column) sort[i].nDirection = 0;
-  }
-  for (int row = 0; row < rows; ++row) list.SetItemData(row, row);
+  // The first sort flips `first`'s direction and clears `then`'s, so the
+  // second always sorts `then` ascending.
+  const int32_t firstDirection = 1 - sort[first].nDirection;
+  list.ApplyOrder(SortOrderByTwoTexts(list, then, first, firstDirection));
+  sort[first].nDirection = firstDirection;
+  EndSort(list, sort, columnCount, first);
+  sort[then].nDirection = 1;
+  EndSort(list, sort, columnCount, then);
 }

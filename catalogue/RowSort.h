@@ -77,3 +77,16 @@ std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
 // SORT_STATE_COUNT descriptors; columns outside 0..columnCount-1 do nothing.
 void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
                       int column);
+
+// The stable order of rows by `major` ascending, rows equal there by
+// `minor` (1 ascending, 0 descending), rows equal in both by their present
+// position: the order of a stable sort by `minor` followed by a stable sort
+// by `major`, in one sort. Both are compared as text columns.
+std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
+                                     int minor, int32_t minorDirection);
+
+// The same rows, order, directions and item data as SortRowsByColumn(first)
+// followed by SortRowsByColumn(then), with a single sort when both columns
+// are text columns.
+void SortRowsByTwoColumns(ReportRows& list, SortState* sort, int columnCount,
+                          int first, int then);

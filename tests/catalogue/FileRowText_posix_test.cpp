@@ -85,4 +85,29 @@ TEST(FormatWriteDate, TheFirstFileTimeWestOfUtcHasNoDate) {
   EXPECT_EQ(FormatWriteDate(0), "");
 }
 
+// The remembered texts of a scan are the dates one at a time would give,
+// across clock changes: one that moves the clock back across midnight (so a
+// day's dates are not in order of time) and an ordinary one. Moments repeat
+// (files written in the same second) and share slots of the table.
+TEST(WriteDateTexts, GiveTheDateOfEachMoment) {
+  for (const char* zone : {"<-03>3<-02>,M10.1.0/0,M2.3.0/0", kCentralEurope}) {
+    SCOPED_TRACE(zone);
+    ZoneScope scope(zone);
+    WriteDateTexts dates;
+    const int64_t starts[] = {UnixTimeOfUtc(2021, 2, 21, 0, 0),
+                              UnixTimeOfUtc(2021, 3, 28, 0, 0)};
+    for (int64_t start : starts) {
+      for (int64_t step = 0; step < 6 * 3600; step += 61 * 15) {
+        for (int64_t second : {start + step, start + step + 64, start + step}) {
+          const uint64_t fileTime = FileTimeFromUnixTime(second, step % 7);
+          EXPECT_EQ(dates.Of(fileTime), FormatWriteDate(fileTime)) << second;
+        }
+      }
+    }
+    EXPECT_EQ(dates.Of(FILE_TIME_INVALID), "");
+    EXPECT_EQ(dates.Of(uint64_t{INT64_MAX} + 1), "");
+    EXPECT_EQ(dates.Of(0), FormatWriteDate(0));
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -225,6 +226,72 @@ TEST(RowSort, KeyedSortMatchesTheComparisonCallback) {
           << "kind " << kind << " direction " << direction;
     }
   }
+}
+
+// One sort by two text columns gives what a sort by the first and then one
+// by the second give: the same order, directions and item data, whichever
+// direction the first column had. Entries repeat in runs, as a folder's
+// files do, and differ only in case or after a long common prefix.
+TEST(RowSort, TwoColumnsInOneSortAsInTwo) {
+  std::mt19937 random(11);
+  const char* entries[] = {"", "Sub", "sub", "SUB\\deep", "Longprefix\\a",
+                           "LONGPREFIX\\A", "longprefix\\b", "\xE0"};
+  const char* files[] = {"a.h", "A.h", "b.c", "_u.h", "averylongname1.h",
+                         "AVERYLONGNAME1.h", "averylongname2.h", "\xC0.h"};
+  ReportRows rows;
+  for (int column = 0; column < 3; ++column) rows.InsertColumn(column, {});
+  const char* entry = entries[0];
+  for (int row = 0; row < 300; ++row) {
+    if (random() % 5 == 0) entry = entries[random() % 8];
+    rows.AppendRow({entry, files[random() % 8], std::to_string(row % 7)});
+  }
+  for (int32_t fileDirection : {0, 1}) {
+    for (int32_t fileKind : {SORT_TEXT, SORT_NUMBER}) {
+      SortState one[SORT_STATE_COUNT] = {{1, SORT_TEXT}, {fileDirection, fileKind}, {1, SORT_NUMBER}};
+      SortState two[SORT_STATE_COUNT];
+      std::copy(one, one + SORT_STATE_COUNT, two);
+      ReportRows together = rows;
+      ReportRows apart = rows;
+      SortRowsByTwoColumns(together, one, 3, 1, 0);
+      SortRowsByColumn(apart, two, 3, 1);
+      SortRowsByColumn(apart, two, 3, 0);
+      SCOPED_TRACE(fileDirection * 10 + fileKind);
+      for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(Column(together, column), Column(apart, column));
+        EXPECT_EQ(one[column].nDirection, two[column].nDirection);
+      }
+      for (int row = 0; row < together.GetRowCount(); ++row)
+        ASSERT_EQ(together.GetItemData(row), row);
+    }
+  }
+}
+
+// Cells live in one text block: a text ends at its first NUL, a row grows
+// when a cell past its end is set, a changed cell leaves its neighbours,
+// and taken rows keep their texts and flags under the taker's columns.
+TEST(ReportRows, CellsKeepTheirTexts) {
+  ReportRows rows;
+  for (int column = 0; column < 3; ++column) rows.InsertColumn(column, {});
+  rows.AppendRow({std::string_view("ab\0cd", 5), "", "x"});
+  const int grown = rows.InsertRow(1, "first");
+  EXPECT_TRUE(rows.SetCellText(grown, 2, "third"));
+  EXPECT_TRUE(rows.SetCellText(0, 2, "y"));
+  EXPECT_FALSE(rows.SetCellText(0, 3, "no such column"));
+  EXPECT_EQ(Column(rows, 0), Texts({"ab", "first"}));
+  EXPECT_EQ(Column(rows, 1), Texts({"", ""}));
+  EXPECT_EQ(Column(rows, 2), Texts({"y", "third"}));
+  EXPECT_EQ(rows.GetCellView(0, 0), "ab");
+  EXPECT_EQ(rows.GetCellView(1, 5), "");
+  EXPECT_STREQ(rows.GetCellText(2, 0), "");
+
+  rows.SetCheck(1, false);
+  ReportRows taker;
+  taker.InsertColumn(0, {"Only", 0, 10});
+  taker.TakeRows(std::move(rows));
+  EXPECT_EQ(taker.GetColumnCount(), 1);
+  EXPECT_EQ(Column(taker, 2), Texts({"y", "third"}));
+  EXPECT_EQ(taker.CountChecked(2), 1);
+  EXPECT_EQ(rows.GetRowCount(), 0);
 }
 
 TEST(RowSort, CheckFlagsCountAsThePlatformReadsThem) {
