@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
-#include "catalogue/ShellQuote.h"
+#include "text/QuotedName.h"
 
 bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
@@ -29,7 +29,8 @@ QByteArray ContainingFolder(const QByteArray& nativePath) {
 
 void CopyPath(const QByteArray& nativePath) {
   auto* data = new QMimeData;
-  data->setText(QString::fromStdString(ShellQuotedPath(nativePath.toStdString())));
+  data->setText(QString::fromStdString(
+      QuotedName(nativePath.toStdString(), NameQuoting::WhenNeeded)));
   data->setData(QStringLiteral("text/uri-list"),
                 FileUrl(nativePath).toEncoded() + "\r\n");
   QGuiApplication::clipboard()->setMimeData(data);
@@ -46,7 +47,8 @@ void OpenOrSay(const UrlOpener& open, const QByteArray& path,
   auto* box = new QMessageBox(
       QMessageBox::Warning, QStringLiteral("tarnlib"),
       QObject::tr("Cannot open %1: no application is set up to open it.")
-          .arg(QString::fromStdString(ShellQuotedPath(path.toStdString()))),
+          .arg(QString::fromStdString(
+              QuotedName(path.toStdString(), NameQuoting::WhenNeeded))),
       QMessageBox::Ok, parent ? parent->window() : nullptr);
   box->setObjectName(QStringLiteral("OpenFailure"));
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -24,8 +24,9 @@ QUrl FileUrl(const QByteArray& nativePath);
 // file in the root folder, "." when there is no "/").
 QByteArray ContainingFolder(const QByteArray& nativePath);
 
-// Puts `nativePath` on the clipboard: as text that names the very file
-// (ShellQuotedPath: plain for a UTF-8 name, $'...' otherwise) and, with its
+// Puts `nativePath` on the clipboard: as text that a shell reads back as the
+// very file (QuotedName: bare when it needs no quotes, otherwise in '...'
+// with $'...' escapes for bytes that are not plain UTF-8) and, with its
 // exact bytes, as a text/uri-list file URL.
 void CopyPath(const QByteArray& nativePath);
 

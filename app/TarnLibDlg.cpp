@@ -60,8 +60,9 @@ CTarnLibDlg::~CTarnLibDlg() {
   // The list's table model reads the rows of m_model, which goes before the
   // widgets do.
   m_lcFiles->setModel(nullptr);
-  // The clean-up of closing the window; an empty folder deletes nothing.
-  DeleteArchiverCopy(m_szModuleDir);
+  // The clean-up of closing the window, in the folder held since start-up;
+  // when none could be taken, nothing is deleted.
+  if (m_archiverCleanup) m_archiverCleanup->Run();
   if (g_pDlg == this) g_pDlg = nullptr;
 }
 
@@ -108,6 +109,7 @@ void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
   setWindowIcon(m_hIcon);
   setWindowTitle(QString::fromLatin1(DIALOG_TITLE));
   m_szModuleDir = ProgramFolder(RunningProgramPath());
+  m_archiverCleanup.emplace(m_szModuleDir);
   const std::string folder = includeDir ? includeDir : "";
   m_model.Open(folder, category, entry);
   SetUpListHelpers(folder);

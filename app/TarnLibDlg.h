@@ -13,10 +13,12 @@
 #include <QDialog>
 #include <QIcon>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/DialogModel.h"
+#include "catalogue/ModuleFolder.h"
 #include "string/LibString.h"
 
 class QComboBox;
@@ -39,7 +41,8 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   // own preselection. The first scan starts from the event loop.
   explicit CTarnLibDlg(const char* includeDir, int category = kStartCategory,
                        const char* entry = nullptr, QWidget* parent = nullptr);
-  // Deletes the regular file "arj32.exe" from m_szModuleDir, if there is one.
+  // Deletes the regular file "arj32.exe", if there is one, from the
+  // program's folder as it was taken at construction (m_archiverCleanup).
   ~CTarnLibDlg() override;
 
   // The behaviour the window shows.
@@ -70,6 +73,9 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   LibString m_strFileTitle;
   // The program's folder, from the real bytes of its path; "" when unknown.
   std::string m_szModuleDir;
+  // That folder, held open from construction on: closing deletes arj32.exe
+  // from this very folder even when it was renamed or replaced meanwhile.
+  std::optional<ArchiverCleanup> m_archiverCleanup;
 
  public slots:
   // "Select All" and "DeSelect All": every flag, the count, focus to the list.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 // One started job: its control block, its thread and its result.
 struct ListingWorker::Run {
@@ -14,6 +15,12 @@ struct ListingWorker::Run {
   std::function<void()> delivery;
   std::atomic<bool> ended{false};
   std::thread thread;
+
+  void MarkEnded() {
+    ended = true;
+    ended.notify_all();
+  }
+  void WaitEnded() const { ended.wait(false); }
 };
 
 ListingWorker::ListingWorker(Post post)
@@ -33,10 +40,15 @@ void ListingWorker::Start(Job job) {
   auto run = std::make_shared<Run>();
   run->job = std::move(job);
   m_current = run;
+  // The job this one replaces may still be returning from its cancel: wait
+  // for it, so that two walks never run at once.
+  std::shared_ptr<Run> previous = std::exchange(m_last, run).lock();
   std::weak_ptr<ListingWorker*> alive = m_alive;
-  auto work = [run, alive, post = m_post] {
-    run->delivery = run->job(run->control);
-    run->ended = true;
+  auto work = [run, previous, alive, post = m_post]() mutable {
+    if (previous) previous->WaitEnded();
+    previous.reset();
+    if (!run->control.cancel) run->delivery = run->job(run->control);
+    run->MarkEnded();
     // The last thing the thread does: the delivery joins it at once.
     post([run, alive] {
       if (const std::shared_ptr<ListingWorker*> worker = alive.lock())

@@ -2,7 +2,9 @@
 // so that a window keeps answering while a large tree is read.
 //
 // A new start cancels the job still running; a cancelled job's result is
-// never delivered. The worker never calls the window itself: when a job has
+// never delivered. Jobs never overlap: a new job begins only once the one it
+// replaced has returned, so a cancelled job is never still reading, or still
+// using what its caller gave it, after a later job has delivered. The worker never calls the window itself: when a job has
 // ended it hands its delivery to `post`, a function the window provides that
 // runs a task on the window's own thread (a queued call in Qt, a posted
 // message in Win32). Progress is not pushed: the window reads FilesFound()
@@ -33,9 +35,10 @@ class ListingWorker {
   ListingWorker(const ListingWorker&) = delete;
   ListingWorker& operator=(const ListingWorker&) = delete;
 
-  // Cancels the running job, then starts `job` on a new thread. When the
-  // system refuses a thread, the job runs here, on the calling thread, and
-  // its delivery is posted as usual.
+  // Cancels the running job, then starts `job` on a new thread, which first
+  // waits for the cancelled job to return. When the system refuses a
+  // thread, the job runs here, on the calling thread (after the same wait),
+  // and its delivery is posted as usual.
   void Start(Job job);
   // Cancels the running job; its delivery never runs. Does nothing when no
   // job runs.
@@ -52,6 +55,7 @@ class ListingWorker {
 
   Post m_post;
   std::shared_ptr<Run> m_current;               // null when no job runs
+  std::weak_ptr<Run> m_last;                    // the job started last
   std::vector<std::shared_ptr<Run>> m_threads;  // every thread not yet joined
   // Deliveries test it, so that one posted after this worker has gone
   // does nothing.

@@ -272,10 +272,11 @@ class ReportListTest : public QObject {
     // The bytes of the path survive in the URL, whatever their encoding.
     QCOMPARE(opened[0].toEncoded(), QByteArray("file:///lib/%CF%F0/a%20b.h"));
     QCOMPARE(opened[1].toEncoded(), QByteArray("file:///lib/%CF%F0"));
-    // Copy Path names the real file: a name that is not UTF-8 as the
-    // shell's $'...' text, and its exact bytes as a file URL.
+    // Copy Path names the real file: as text a shell reads back (quoted for
+    // the blank, $'...' for the bytes that are not UTF-8), and its exact
+    // bytes as a file URL.
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("$'/lib/\\xcf\\xf0/a b.h'"));
+             QString("'/lib/'$'\\317\\360''/a b.h'"));
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("text/uri-list"),
              QByteArray("file:///lib/%CF%F0/a%20b.h\r\n"));
     QCOMPARE(changes.size(), 0);
@@ -291,7 +292,8 @@ class ReportListTest : public QObject {
     auto* box = m_list->window()->findChild<QMessageBox*>("OpenFailure");
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());
-    QVERIFY2(box->text().contains("$'/x/caf\\xe9.h'"), qPrintable(box->text()));
+    QVERIFY2(box->text().contains("'/x/caf'$'\\351''.h'"),
+             qPrintable(box->text()));
     box->close();
   }
 

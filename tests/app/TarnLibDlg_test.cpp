@@ -611,36 +611,52 @@ class TarnLibDlgTest : public QObject {
     }
   }
 
+  // The folder is taken when the window opens and held: closing deletes
+  // arj32.exe (a regular file only) from that very folder, even when it was
+  // renamed meanwhile and a new folder took its old name.
   void closingDeletesArj32FromTheProgramFolder_data() {
     QTest::addColumn<bool>("isFolder");
     QTest::addColumn<QString>("sub");
-    QTest::newRow("file") << false << QString();
-    QTest::newRow("folder of that name is kept") << true << QString();
+    QTest::addColumn<bool>("movedAway");
+    QTest::newRow("file") << false << QString() << false;
+    QTest::newRow("folder of that name is kept") << true << QString() << false;
     // A "\" is part of the folder's name: p/q/arj32.exe is not ours.
-    QTest::newRow("folder named p\\q") << false << QString("p\\q");
+    QTest::newRow("folder named p\\q") << false << QString("p\\q") << false;
+    QTest::newRow("renamed while open, its old name reused")
+        << false << QString("w/real") << true;
   }
   void closingDeletesArj32FromTheProgramFolder() {
     QFETCH(bool, isFolder);
     QFETCH(QString, sub);
+    QFETCH(bool, movedAway);
     QTemporaryDir top;
     QDir(top.path()).mkpath("p/q");
     QFile(top.filePath("p/q/arj32.exe")).open(QIODevice::WriteOnly);
-    QDir programDir(sub.isEmpty() ? top.path() : top.filePath(sub));
-    QVERIFY(QDir().mkpath(programDir.path()));
+    const QString takenPath = sub.isEmpty() ? top.path() : top.filePath(sub);
+    QVERIFY(QDir().mkpath(takenPath));
     for (const char* name : {"arj32.exe", "arj32.txt"}) {
       if (isFolder && name == QLatin1String("arj32.exe")) {
-        QVERIFY(QDir(programDir.path()).mkdir(name));
+        QVERIFY(QDir(takenPath).mkdir(name));
         continue;
       }
-      QFile file(programDir.filePath(name));
+      QFile file(QDir(takenPath).filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    m_dialog->m_szModuleDir =
-        QFile::encodeName(programDir.path()).toStdString();
+    // As the constructor takes the program's folder.
+    m_dialog->m_archiverCleanup.emplace(QFile::encodeName(takenPath).toStdString());
+    QDir programDir(takenPath);
+    if (movedAway) {
+      programDir.setPath(top.filePath("w/moved"));
+      QVERIFY(QDir().rename(takenPath, programDir.path()));
+      QVERIFY(QDir().mkpath(takenPath));
+      QFile impostor(QDir(takenPath).filePath("arj32.exe"));
+      QVERIFY(impostor.open(QIODevice::WriteOnly));
+    }
     m_dialog.reset();
     QCOMPARE(QFile::exists(programDir.filePath("arj32.exe")), isFolder);
     QVERIFY(QFile::exists(programDir.filePath("arj32.txt")));
     if (!sub.isEmpty()) QVERIFY(QFile::exists(top.filePath("p/q/arj32.exe")));
+    if (movedAway) QVERIFY(QFile::exists(QDir(takenPath).filePath("arj32.exe")));
   }
 
   // The folder comes from the program's real path, however long, with no

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <filesystem>
@@ -448,6 +449,38 @@ TEST(ListingWorker, LateDeliveryAfterTheWorkerIsGoneDoesNothing) {
   ASSERT_EQ(posted.size(), 1u);
   posted[0]();
   EXPECT_FALSE(delivered);
+}
+
+// Jobs never overlap: the job that replaces a cancelled one begins only once
+// the cancelled one has returned, however slowly it notices the cancel. (When
+// they overlapped, a cancelled scan could still be running, and using what
+// its caller had already freed, after a later scan had delivered.)
+TEST(ListingWorker, AReplacedJobHasReturnedBeforeTheNextBegins) {
+  TaskQueue queue;
+  std::atomic<bool> firstStarted{false};
+  std::atomic<bool> firstReturned{false};
+  bool delivered = false;
+  bool sawFirstReturned = false;
+  {
+    ListingWorker worker(queue.Post());
+    worker.Start([&](ListingControl& control) -> std::function<void()> {
+      firstStarted = true;
+      while (!control.cancel) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      firstReturned = true;
+      return [] { ADD_FAILURE() << "a cancelled job delivered"; };
+    });
+    while (!firstStarted) std::this_thread::yield();
+    worker.Start([&](ListingControl&) -> std::function<void()> {
+      const bool seen = firstReturned;
+      return [&, seen] {
+        sawFirstReturned = seen;
+        delivered = true;
+      };
+    });
+    ASSERT_TRUE(queue.RunUntil([&delivered] { return delivered; }));
+  }
+  EXPECT_TRUE(sawFirstReturned);
 }
 
 }  // namespace

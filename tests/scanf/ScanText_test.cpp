@@ -196,10 +196,17 @@ TEST(LibStringScan, ScansItsOwnTextByFormatOrResource) {
 // result and values as sscanf. Every element is preceded by whitespace in
 // the format so that sscanf skips input whitespace where this scanner does;
 // %n directly follows a field, and a literal character follows it in the
-// text without whitespace.
+// text without whitespace. The cases are the same on every run and every
+// platform (a fixed seed, every draw in its own statement), and no number in
+// a text is too large for its field: C leaves that conversion undefined, and
+// C libraries part there (glibc keeps the low bits, mingw-w64 saturates), so
+// it is no common ground to compare on.
 TEST(ScanText, AgreesWithSscanfOnThePlainSubset) {
   std::mt19937 random(20261215);
   auto pick = [&](int n) { return static_cast<int>(random() % n); };
+  auto endsInDigit = [](const std::string& text) {
+    return !text.empty() && text.back() >= '0' && text.back() <= '9';
+  };
   const char literals[] = ",;:/=#";
   for (int round = 0; round < 3000; ++round) {
     std::string format, text;
@@ -211,17 +218,24 @@ TEST(ScanText, AgreesWithSscanfOnThePlainSubset) {
       std::string piece = glued ? "" : std::string(pick(3), ' ');
       const int kind = glued ? 2 : pick(3);
       glued = false;
-      if (kind == 0) {
-        format += " %d";
-        std::string number = std::to_string(pick(2000001) - 1000000);
-        if (pick(4) == 0) number.insert(number[0] == '-' ? 1 : 0, "00");
+      if (kind == 0 || kind == 1) {
+        std::string number;
+        if (kind == 0) {
+          format += " %d";
+          number = std::to_string(pick(2000001) - 1000000);
+          if (pick(4) == 0) number.insert(number[0] == '-' ? 1 : 0, "00");
+        } else {
+          format += " %lf";
+          if (pick(2)) number = "-";
+          number += std::to_string(pick(1000));
+          if (pick(2)) number += "." + std::to_string(pick(1000));
+          if (pick(3) == 0) number += "e" + std::to_string(pick(20) - 10);
+        }
+        // Digits straight after digits would read as one longer number,
+        // which can overflow the field.
+        const bool joins = piece.empty() && endsInDigit(text);
+        if (joins && number[0] != '-') piece += ' ';
         piece += number;
-        ++slots;
-      } else if (kind == 1) {
-        format += " %lf";
-        piece += (pick(2) ? "-" : "") + std::to_string(pick(1000));
-        if (pick(2)) piece += "." + std::to_string(pick(1000));
-        if (pick(3) == 0) piece += "e" + std::to_string(pick(20) - 10);
         ++slots;
       } else {
         const char ch = literals[pick(6)];

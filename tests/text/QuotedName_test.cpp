@@ -34,6 +34,10 @@ TEST(QuotedName, Forms) {
       {"x\xe2\x80\xaey", NameQuoting::Always,  // right-to-left override
        "'x'$'\\342\\200\\256''y'"},
       {"\x7f", NameQuoting::Always, "$'\\177'"},
+      // Paths as Copy Path gives them to a shell.
+      {"/lib/odd/crt/a b.h", NameQuoting::WhenNeeded, "'/lib/odd/crt/a b.h'"},
+      {"/x/\xc3\xa9\xff/it's\\", NameQuoting::WhenNeeded,
+       "'/x/\xc3\xa9'$'\\377''/it'\\''s\\'"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.shown);
