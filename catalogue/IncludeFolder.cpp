@@ -50,9 +50,6 @@ std::string FindSampleLibrary(const std::string& programPath) {
 #endif
     places.push_back(programDir + "/examples/include");
   }
-#ifdef TARN_SOURCE_SAMPLE
-  places.push_back(TARN_SOURCE_SAMPLE);
-#endif
   for (const std::string& place : places) {
     if (IsFolderPath(place)) return NormalFolderPath(place);
   }

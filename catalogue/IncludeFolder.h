@@ -25,8 +25,8 @@ struct FolderCheck {
 FolderCheck CheckIncludeFolder(const std::string& path);
 
 // The sample library's folder for the program at `programPath`: where an
-// installed program finds it, beside the program, or in the source tree the
-// program was built from; empty when none of these holds it.
+// installed program finds it, or beside the program (where a build puts a
+// copy); empty when neither holds it.
 std::string FindSampleLibrary(const std::string& programPath);
 // The same for the running program.
 std::string FindSampleLibrary();
