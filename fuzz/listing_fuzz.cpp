@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/ListingWriter.h"
+#include "catalogue/ShownText.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/StrictJson.h"
 
