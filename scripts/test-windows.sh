@@ -8,7 +8,7 @@
 #   with names (e.g. CodePage_test): builds and runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh --windows
+bash scripts/deps.sh --windows --window
 source scripts/windows-env.sh
 linux_build=$windows_build-linux
 cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
