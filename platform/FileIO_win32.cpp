@@ -130,15 +130,6 @@ int64_t ReadFromDescriptor(FileHandle file, void* buffer, size_t count) {
   return static_cast<int64_t>(done);
 }
 
-int64_t PlatformFile::ReadUpTo(void* buffer, size_t count) {
-  if (m_file == kNoFile) return -1;
-  return ReadFromDescriptor(m_file, buffer, count);
-}
-
-bool PlatformFile::ReadExact(void* buffer, size_t count) {
-  return ReadUpTo(buffer, count) == static_cast<int64_t>(count);
-}
-
 bool PlatformFile::WriteExact(const void* data, size_t count) {
   if (m_file == kNoFile) return false;
   const char* next = static_cast<const char*>(data);
