@@ -28,6 +28,7 @@ namespace {
 
 // A cell's text is what comes before its first NUL, as GetCellText reads it.
 std::string_view TextBeforeNul(std::string_view text) {
+  if (text.empty()) return text;  // an empty view may have no data at all
   const void* nul = std::memchr(text.data(), '\0', text.size());
   if (!nul) return text;
   return text.substr(0, static_cast<const char*>(nul) - text.data());
