@@ -9,6 +9,8 @@
 #include <liburing.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <new>
 
@@ -30,7 +32,20 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 // first read wherever a short read left it.
 constexpr uint64_t kAtPosition = static_cast<uint64_t>(-1);
 
+std::atomic<size_t> g_readLimit{0};
+
+// The bytes the first read asks for.
+unsigned FirstReadLength() {
+  const size_t limit = g_readLimit.load(std::memory_order_relaxed);
+  return static_cast<unsigned>(
+      limit == 0 ? VERSION_FIRST_READ : std::min(limit, VERSION_FIRST_READ));
+}
+
 }  // namespace
+
+void LimitUringReadsForTests(size_t bytes) {
+  g_readLimit.store(bytes, std::memory_order_relaxed);
+}
 
 struct UringReader::Ring {
   io_uring ring;
@@ -88,7 +103,7 @@ void QueueFile(io_uring* ring, int folderFd, const char* name, unsigned slot,
   io_uring_prep_openat_direct(sqe, folderFd, name, kOpenFlags, 0, slot);
   Prepare(sqe, slot, kOpen, IOSQE_IO_LINK);
   sqe = io_uring_get_sqe(ring);
-  io_uring_prep_read(sqe, static_cast<int>(slot), buffer, VERSION_FIRST_READ,
+  io_uring_prep_read(sqe, static_cast<int>(slot), buffer, FirstReadLength(),
                      kAtPosition);
   Prepare(sqe, slot, kRead, IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
@@ -191,6 +206,7 @@ bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
 #else  // without liburing
 
 struct UringReader::Ring {};
+void LimitUringReadsForTests(size_t) {}
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
 bool UringReader::Start() { return false; }

@@ -3,6 +3,7 @@
 #include "walk/UringReader.h"
 
 struct UringReader::Ring {};
+void LimitUringReadsForTests(size_t) {}
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
 bool UringReader::Start() { return false; }
