@@ -11,12 +11,12 @@
 #include <memory>
 
 class VersionTextReader;
+struct ReadBatch;
 
 // For tests: the most bytes each read of the ring asks for from now on (0,
 // the default: no limit), so that every read completes short, as reads on
 // network and FUSE file systems may.
 void LimitUringReadsForTests(size_t bytes);
-struct ReadBatch;
 
 class UringReader {
  public:
