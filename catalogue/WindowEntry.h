@@ -14,6 +14,17 @@ using TarnRunWindowFunction = int (*)(const char* includeDir, int category,
                                       const char* entry);
 inline constexpr char TARN_RUN_WINDOW[] = "TarnRunWindow";
 
+// As TarnRunWindow, and calls `started(context)` once, from the window's
+// process, when the toolkit has started and the window is on screen: a
+// failure before that call is a window that never opened, one after it a
+// window that broke. `started` may be null.
+using TarnWindowStartedFunction = void (*)(void* context);
+using TarnRunStartedWindowFunction = int (*)(const char* includeDir,
+                                             int category, const char* entry,
+                                             TarnWindowStartedFunction started,
+                                             void* context);
+inline constexpr char TARN_RUN_STARTED_WINDOW[] = "TarnRunStartedWindow";
+
 // Shows a start-up problem (one UTF-8 line) to the user. Returns 0.
 using TarnShowWindowProblemFunction = int (*)(const char* message);
 inline constexpr char TARN_SHOW_WINDOW_PROBLEM[] = "TarnShowWindowProblem";

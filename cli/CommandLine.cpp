@@ -121,7 +121,10 @@ int Refuse(const std::string& problem, bool showInWindow) {
   return EXIT_USAGE;
 }
 
-int RunWindow(const Choice& choice, const Arguments& arguments) {
+// Runs the window; -1 with `note` set when it could not start, so that the
+// listing is printed instead.
+int RunWindow(const Choice& choice, const Arguments& arguments,
+              std::string& note) {
   WindowStart start;
   start.includeDir = choice.includeDir;
   start.category = choice.category;
@@ -129,6 +132,10 @@ int RunWindow(const Choice& choice, const Arguments& arguments) {
   std::string error;
   const int status = RunWindowModule(start, error);
   if (status >= 0) return status;
+  if (status == WINDOW_NOT_STARTED) {
+    note = "cannot open the window: " + error;
+    return -1;
+  }
   Say(error);
   return EXIT_USAGE;
 }
@@ -150,9 +157,13 @@ int RunCommandLine(int argc, char** argv) {
   Choice choice;
   const std::string problem = Choose(arguments, choice);
   if (!problem.empty()) return Refuse(problem, display.usable);
-  if (display.usable) return RunWindow(choice, arguments);
+  std::string note = display.note;
+  if (display.usable) {
+    const int status = RunWindow(choice, arguments, note);
+    if (status >= 0) return status;
+  }
   if (arguments.mode == RunMode::Window)
-    Say(display.note + "; printing the file list instead");
+    Say(note + "; printing the file list instead");
   std::vector<ReadProblem> problems = choice.problems;
   if (arguments.mode == RunMode::Entries) {
     WriteEntries(choice, out);

@@ -1,7 +1,8 @@
 // The window module as the program finds it beside a copy of itself:
-// missing, cut short, a FIFO or a folder, and a real module whose toolkit
-// cannot start. Each ends with one message and status 2, never a signal or
-// a hang. The display is a platform the probe trusts: a made-up plugin
+// missing, cut short, a FIFO or a folder, each ending with one message and
+// status 2, never a signal or a hang; and a real module whose toolkit
+// cannot start, which falls back to the listing; and a stand-in module whose
+// window fails before or after it has started. The display is a platform the probe trusts: a made-up plugin
 // name whose plugin file exists where Qt would look for it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -86,17 +87,58 @@ TEST_F(ModuleFileTest, ModuleOfAnotherKindIsRefused) {
 
 // The real module on a platform whose plugin is no plugin: the toolkit
 // aborts while starting; only the window's process ends, and the program
-// says so with status 2.
-TEST_F(ModuleFileTest, ToolkitThatCannotStartEndsWithAMessage) {
+// prints the note and the listing instead, as without a display.
+TEST_F(ModuleFileTest, ToolkitThatCannotStartFallsBackToTheListing) {
   if (!std::filesystem::exists(kBuiltModule))
     GTEST_SKIP() << "the window module is not built";
   std::filesystem::copy_file(kBuiltModule, Module());
   const ProgramRun run = RunTarnlib({m_library.Path()}, m_setup);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  const std::string last = "tarnlib: the window stopped: Aborted\n";
+  const ProgramRun listing = RunTarnlib({"--list", m_library.Path()}, m_setup);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, listing.out);
+  EXPECT_NE(run.out, "");
+  const std::string last =
+      "tarnlib: cannot open the window: the toolkit stopped while starting: "
+      "Aborted; printing the file list instead\n";
   ASSERT_GE(run.err.size(), last.size()) << run.err;
   EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last) << run.err;
+}
+
+// A window's process that fails before the window says it has started
+// never showed a window: the note and the listing, status 0. One that fails
+// after it broke a window the user saw: a message and status 2, or its own
+// status.
+TEST_F(ModuleFileTest, FailureCountsAsNoWindowOnlyBeforeTheStart) {
+  std::filesystem::copy_file(TARN_WINDOW_DOUBLE, Module());
+  const std::string listing =
+      RunTarnlib({"--list", m_library.Path()}, m_setup).out;
+  ASSERT_NE(listing, "");
+  const std::string fallback = "; printing the file list instead\n";
+  const struct {
+    const char* plan;
+    int status;
+    bool listed;
+    std::string err;
+  } cases[] = {
+      {"before:abort", 0, true,
+       "tarnlib: cannot open the window: the toolkit stopped while starting: "
+       "Aborted" + fallback},
+      {"before:1", 0, true,
+       "tarnlib: cannot open the window: the toolkit ended with status 1 "
+       "while starting" + fallback},
+      {"after:abort", 2, false, "tarnlib: the window stopped: Aborted\n"},
+      {"after:3", 3, false, ""},
+      {"after:0", 0, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plan);
+    RunSetup setup = m_setup;
+    setup.environment.emplace_back("TARN_WINDOW_DOUBLE", c.plan);
+    const ProgramRun run = RunTarnlib({m_library.Path()}, setup);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.listed ? listing : "");
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 }  // namespace
