@@ -16,17 +16,6 @@ int AsDescriptor(FileHandle file) { return static_cast<int>(file); }
 
 }  // namespace
 
-PlatformFile::~PlatformFile() { Close(); }
-
-bool PlatformFile::OpenForReading(const char* libraryPath) {
-  if (!libraryPath) {
-    Close();
-    errno = EINVAL;
-    return false;
-  }
-  return OpenNativeForReading(ToNativePath(libraryPath).c_str());
-}
-
 bool PlatformFile::OpenNativeForReading(const char* nativePath) {
   Close();
   if (!nativePath) {

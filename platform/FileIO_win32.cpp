@@ -51,17 +51,6 @@ int KindFailure(HANDLE handle) {
 
 }  // namespace
 
-PlatformFile::~PlatformFile() { Close(); }
-
-bool PlatformFile::OpenForReading(const char* libraryPath) {
-  if (!libraryPath) {
-    Close();
-    errno = EINVAL;
-    return false;
-  }
-  return OpenNativeForReading(ToNativePath(libraryPath).c_str());
-}
-
 bool PlatformFile::OpenNativeForReading(const char* nativePath) {
   Close();
   if (!nativePath || *nativePath == '\0') {
