@@ -1,6 +1,10 @@
 // The row menu's commands through the shell: ShellExecuteW opens a file with
 // its associated program, and Explorer's /select switch opens a folder with
 // one file highlighted.
+//
+// shell32 is loaded on the first such command, not at start: it is the
+// largest library the window would import and costs a noticeable part of
+// the program's start, for two commands that most runs never use.
 #include "win32/RowMenu.h"
 
 #include <shellapi.h>
@@ -16,24 +20,49 @@ void Complain(HWND owner, const std::wstring& what, const std::string& path) {
   MessageBoxW(owner, text.c_str(), L"Tarn Library", MB_OK | MB_ICONWARNING);
 }
 
-// ShellExecuteW reports success with a value above 32.
-bool ShellSucceeded(HINSTANCE result) {
+using ShellExecuteFunction = decltype(&ShellExecuteW);
+
+// ShellExecuteW from the system folder's shell32.dll, or null when it
+// cannot be loaded (never from the program's or the current folder).
+ShellExecuteFunction LoadShellExecute() {
+  static const ShellExecuteFunction function = [] {
+    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr,
+                                   LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return shell ? reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void*>(
+                       GetProcAddress(shell, "ShellExecuteW")))
+                 : nullptr;
+  }();
+  return function;
+}
+
+// Runs ShellExecuteW's "open"; it reports success with a value above 32.
+bool ShellOpen(HWND owner, const wchar_t* file, const wchar_t* arguments) {
+  const ShellExecuteFunction shellExecute = LoadShellExecute();
+  if (!shellExecute) return false;
+  const HINSTANCE result =
+      shellExecute(owner, L"open", file, arguments, nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+// Explorer of the Windows folder, named in full so that no explorer.exe of
+// the current folder or the search path is started instead.
+std::wstring ExplorerPath() {
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return L"explorer.exe";
+  return std::wstring(folder, length) + L"\\explorer.exe";
 }
 
 }  // namespace
 
 bool OpenFile(HWND owner, const std::string& path) {
   const std::wstring file = WideFromUtf8(path);
-  return ShellSucceeded(ShellExecuteW(owner, L"open", file.c_str(), nullptr,
-                                      nullptr, SW_SHOWNORMAL));
+  return ShellOpen(owner, file.c_str(), nullptr);
 }
 
 bool OpenContainingFolder(HWND owner, const std::string& path) {
   const std::wstring arguments = L"/select,\"" + WideFromUtf8(path) + L"\"";
-  return ShellSucceeded(ShellExecuteW(owner, L"open", L"explorer.exe",
-                                      arguments.c_str(), nullptr,
-                                      SW_SHOWNORMAL));
+  return ShellOpen(owner, ExplorerPath().c_str(), arguments.c_str());
 }
 
 bool CopyPath(HWND owner, const std::string& path) {

@@ -88,6 +88,7 @@ INT_PTR CTarnLibDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == kProgressTimer) OnScanProgress();
       return TRUE;
     case WM_START_FIRST_SCAN:
+      m_hTips = CreateControlTips(m_hWnd);
       m_model.StartFirstScan();
       BeginScan();
       return TRUE;
@@ -115,12 +116,12 @@ BOOL CTarnLibDlg::OnInitDialog() {
   ComboBox_SetCurSel(Item(IDC_CATEGORY), m_model.Category());
   FillEntryCombo();
   SetUpFileList(m_lcFiles, m_model);
-  m_hTips = CreateControlTips(m_hWnd);
   WheelOnlyWhenFocused(Item(IDC_CATEGORY));
   WheelOnlyWhenFocused(Item(IDC_ENTRY));
   HWND window = m_hWnd;
   m_model.SetScanWake([window] { PostMessageW(window, WM_SCAN_ENDED, 0, 0); });
-  // The first scan starts once the window is up, so it shows at once.
+  // The tooltips and the first scan wait until the window is up, so that
+  // it shows at once.
   SetTimer(m_hWnd, kProgressTimer, kProgressMs, nullptr);
   PostMessageW(m_hWnd, WM_START_FIRST_SCAN, 0, 0);
   return TRUE;

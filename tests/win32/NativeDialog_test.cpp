@@ -15,6 +15,7 @@
 
 #include "tests/win32/StubModel.h"
 #include "win32/ResourceIds.h"
+#include "win32/RowMenu.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -161,6 +162,14 @@ TEST_F(DialogTest, StartsWithTemplateControlsAndFirstScan) {
   EXPECT_EQ(Cell(1, 5), L"100");
   EXPECT_EQ(Count(), L"3");
   EXPECT_EQ(Arrow(), L"Entry+");
+}
+
+// shell32 is not part of the start: the first row command loads it from the
+// system folder, and a file that is not there is reported as not opened.
+TEST_F(DialogTest, TheShellIsLoadedByTheFirstRowCommandOnly) {
+  EXPECT_EQ(GetModuleHandleW(L"shell32.dll"), nullptr);
+  EXPECT_FALSE(OpenFile(window, "C:\\no such folder\\no such file.h"));
+  EXPECT_NE(GetModuleHandleW(L"shell32.dll"), nullptr);
 }
 
 // Each event, applied in order to the same window, and what it leaves.
