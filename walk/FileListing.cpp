@@ -63,7 +63,8 @@ class Walker {
         m_categoryLength(
             static_cast<size_t>(m_state.m_strCategory.GetLength())),
         m_queue(tuning.readers > 0 ? tuning.readers : DefaultReaders(),
-                tuning.reading, control, [this] { FreeDescriptors(); }) {}
+                tuning.reading, tuning.filesBeforeHelpers, control,
+                [this] { FreeDescriptors(); }) {}
 
   void Run(const std::string& includeDir);
   FileListing TakeListing();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ struct ListingTuning {
   // leaves its share to the others (to the walking thread at the least).
   int readers = 0;
   FileReading reading = FileReading::kMeasured;
+  // Files the walking thread reads alone before the other threads start: a
+  // listing smaller than that is over before a thread would pay for itself.
+  size_t filesBeforeHelpers = 64;
 };
 
 struct FileListing {

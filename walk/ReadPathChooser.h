@@ -4,6 +4,8 @@
 // took about two thirds of the processor time of plain reads while the
 // machine was busy, and more than twice it while it was quiet), so the
 // listing measures both on its first batches and keeps the cheaper one.
+// Plain reads come first, so a listing too small to finish the plain trial
+// never sets up a ring at all.
 //
 // The measure is the process's processor time (user and system, the
 // kernel's io_uring workers included) per file over a run of batches read
@@ -18,11 +20,12 @@
 
 class ReadPathChooser {
  public:
-  // Batches read through the ring first, not measured: its first uses
-  // cost the kernel extra work (its worker threads start).
-  static constexpr size_t WARM_UP_BATCHES = 4;
-  // Batches read each way, measured, before the choice is made.
+  // Batches read each way, measured, before the choice is made: plain
+  // first, then the ring.
   static constexpr size_t TRIAL_BATCHES = 16;
+  // Batches read through the ring between the two trials, not measured:
+  // its first uses cost the kernel extra work (its worker threads start).
+  static constexpr size_t WARM_UP_BATCHES = 4;
 
   // `cpuClock` gives the process's processor time in nanoseconds.
   ReadPathChooser(FileReading reading, uint64_t (*cpuClock)());
@@ -32,13 +35,14 @@ class ReadPathChooser {
   bool UseRing(size_t files);
 
  private:
-  enum class Phase { kRingWarmUp, kPlainTrial, kRingTrial, kChosen };
+  enum class Phase { kPlainTrial, kRingWarmUp, kRingTrial, kChosen };
   FileReading m_reading;
   uint64_t (*m_cpuClock)();
-  Phase m_phase = Phase::kRingWarmUp;
+  Phase m_phase = Phase::kPlainTrial;
   bool m_ring = false;   // the choice, once made
   size_t m_batches = 0;  // begun in this phase
   uint64_t m_files[2] = {0, 0};  // measured: read plain, through the ring
-  uint64_t m_plainStart = 0;     // processor time when each trial began
+  uint64_t m_plainStart = 0;  // processor time when each trial began
+  uint64_t m_plainEnd = 0;    // and when the plain one ended
   uint64_t m_ringStart = 0;
 };

@@ -24,13 +24,20 @@ int ReadOneFile(VersionTextReader& reader, const OpenFolder& folder,
 
 }  // namespace
 
-// What one thread reads with.
+// What one thread reads with. The ring is set up when a batch first goes
+// through it, so a listing read plain never pays for one.
 struct VersionReadQueue::Reader {
-  explicit Reader(FileReading reading)
-      : ringReady(reading != FileReading::kPlain && ring.Start()) {}
+  bool RingReady() {
+    if (!ringTried) {
+      ringTried = true;
+      ringReady = ring.Start();
+    }
+    return ringReady;
+  }
   VersionTextReader text;
   UringReader ring;
-  bool ringReady;
+  bool ringTried = false;
+  bool ringReady = false;
 };
 
 void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept {
@@ -43,14 +50,20 @@ void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept {
 }
 
 VersionReadQueue::VersionReadQueue(int readers, FileReading reading,
+                                   size_t filesBeforeHelpers,
                                    ListingControl* control,
                                    std::function<void()> freeDescriptors)
     : m_control(control),
-      m_reading(reading),
       m_chooser(reading, ProcessCpuNanoseconds),
       m_freeDescriptors(std::move(freeDescriptors)),
-      m_callerReader(std::make_unique<Reader>(reading)) {
-  for (int i = 1; i < readers; ++i) {
+      m_callerReader(std::make_unique<Reader>()),
+      m_helpersWanted(readers > 1 ? readers - 1 : 0),
+      m_filesBeforeHelpers(filesBeforeHelpers) {}
+
+void VersionReadQueue::StartHelpers() {
+  const int wanted = m_helpersWanted;
+  m_helpersWanted = 0;
+  for (int i = 0; i < wanted; ++i) {
     try {
       m_workers.emplace_back(&VersionReadQueue::Work, this);
     } catch (const std::system_error&) {
@@ -68,6 +81,10 @@ bool VersionReadQueue::Cancelled() const {
 }
 
 void VersionReadQueue::Submit(ReadBatch* batch) {
+  if (m_helpersWanted > 0) {
+    m_filesSubmitted += batch->rows.size();
+    if (m_filesSubmitted > m_filesBeforeHelpers) StartHelpers();
+  }
   if (m_workers.empty()) {
     ReadBatchWith(*m_callerReader, *batch, true);
     return;
@@ -89,6 +106,7 @@ void VersionReadQueue::Submit(ReadBatch* batch) {
 }
 
 void VersionReadQueue::ReadAlone() {
+  m_helpersWanted = 0;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_alone = true;
@@ -147,7 +165,7 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
 
 void VersionReadQueue::Work() {
   try {
-    Reader reader(m_reading);
+    Reader reader;
     while (ReadBatch* batch = TakeNext(true)) {
       if (!ReadBatchWith(reader, *batch, false)) {
         {
@@ -177,7 +195,7 @@ bool VersionReadQueue::ChooseRing(const ReadBatch& batch) {
 bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
                                      bool onCaller) {
   if (batch.nextRow == 0 && !Cancelled() && ChooseRing(batch) &&
-      reader.ringReady) {
+      reader.RingReady()) {
     if (reader.ring.Read(batch, reader.text)) {
       batch.folder.reset();
       return true;

@@ -53,11 +53,14 @@ class VersionReadQueue {
  public:
   // `readers` threads read in all, the caller's included: 1 reads every
   // batch on the caller's thread as it is submitted, and so does any
-  // number when the system refuses to start the other threads.
+  // number when the system refuses to start the other threads. The other
+  // threads start once more than `filesBeforeHelpers` files were submitted;
+  // the caller's thread reads the batches before that.
   // `freeDescriptors` is called on the caller's thread when a file cannot
   // be opened for want of descriptors, before it is tried once more: it
   // lets the caller close what it can.
-  VersionReadQueue(int readers, FileReading reading, ListingControl* control,
+  VersionReadQueue(int readers, FileReading reading, size_t filesBeforeHelpers,
+                   ListingControl* control,
                    std::function<void()> freeDescriptors);
   ~VersionReadQueue();
   VersionReadQueue(const VersionReadQueue&) = delete;
@@ -77,6 +80,7 @@ class VersionReadQueue {
 
  private:
   struct Reader;
+  void StartHelpers();
   void Work();
   ReadBatch* TakeNext(bool wait);
   // False when a worker gave the batch back for want of descriptors.
@@ -89,7 +93,6 @@ class VersionReadQueue {
   bool ChooseRing(const ReadBatch& batch);
 
   ListingControl* m_control;
-  FileReading m_reading;
   ReadPathChooser m_chooser;  // under m_mutex
   std::function<void()> m_freeDescriptors;
   std::unique_ptr<Reader> m_callerReader;
@@ -100,4 +103,7 @@ class VersionReadQueue {
   bool m_closing = false;
   bool m_alone = false;  // workers stop taking batches
   std::vector<std::thread> m_workers;
+  int m_helpersWanted;  // threads not started yet
+  size_t m_filesBeforeHelpers;
+  size_t m_filesSubmitted = 0;  // until they start
 };

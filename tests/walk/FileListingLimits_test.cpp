@@ -44,8 +44,8 @@ int RunInChild(Body body) {
   return WEXITSTATUS(status);
 }
 
-const ListingTuning kTwoReaders[] = {{2, FileReading::kPlain},
-                                     {2, FileReading::kMeasured}};
+const ListingTuning kTwoReaders[] = {{2, FileReading::kPlain, 0},
+                                     {2, FileReading::kMeasured, 0}};
 
 // 300 folders with one file each: a reader thread that falls behind leaves
 // many folders waiting to be read.
@@ -211,7 +211,7 @@ TEST(FileListingLimits, AFileOfSizeZeroIsReadToItsEnd) {
   tree.AddLink("crt/c.h", "/proc/self/comm");
   const ListingTuning tunings[] = {
       {1, FileReading::kPlain}, {1, FileReading::kBatched},
-      {2, FileReading::kPlain}, {2, FileReading::kBatched}};
+      {2, FileReading::kPlain, 0}, {2, FileReading::kBatched, 0}};
   for (const ListingTuning& tuning : tunings) {
     FileListing listing =
         ListLibraryFiles(tree.Path(), {2, "crt", 0, "<all>"}, nullptr, tuning);

@@ -60,12 +60,13 @@ std::vector<std::string> CallbackRows(const std::string& root,
   return rows;
 }
 
-// One and two reading threads, each reading file by file, in batches, or
-// the way its first batches measure as cheaper.
+// One and two reading threads (the second from the first file on), each
+// reading file by file, in batches, or the way its first batches measure as
+// cheaper.
 const ListingTuning kTunings[] = {
-    {1, FileReading::kPlain},   {2, FileReading::kPlain},
-    {1, FileReading::kBatched}, {2, FileReading::kBatched},
-    {2, FileReading::kMeasured}};
+    {1, FileReading::kPlain},      {2, FileReading::kPlain, 0},
+    {1, FileReading::kBatched},    {2, FileReading::kBatched, 0},
+    {2, FileReading::kMeasured, 0}};
 
 std::string TuningName(const ListingTuning& tuning) {
   const char* reading = tuning.reading == FileReading::kPlain     ? "plain"
@@ -161,7 +162,7 @@ TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
               expected);
   }
   EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr,
-                                    {3, FileReading::kBatched})),
+                                    {3, FileReading::kBatched, 0})),
             expected);
 }
 

@@ -48,15 +48,15 @@ TEST(ReadPathChooser, KeepsTheWayWithTheLowerCostPerFile) {
     std::vector<bool> ways =
         Simulate(chooser, static_cast<int>(trials) + 50, test.plainCost,
             test.ringCost);
-    // Warm-up on the ring, then each way in a run of its own.
+    // Plain reads first (a small listing never starts a ring), then the
+    // ring, warmed up before its own measured run.
     size_t at = 0;
-    for (size_t i = 0; i < ReadPathChooser::WARM_UP_BATCHES; ++i) {
-      EXPECT_TRUE(ways[at++]);
-    }
     for (size_t i = 0; i < ReadPathChooser::TRIAL_BATCHES; ++i) {
       EXPECT_FALSE(ways[at++]);
     }
-    for (size_t i = 0; i < ReadPathChooser::TRIAL_BATCHES; ++i) {
+    for (size_t i = 0;
+         i < ReadPathChooser::WARM_UP_BATCHES + ReadPathChooser::TRIAL_BATCHES;
+         ++i) {
       EXPECT_TRUE(ways[at++]);
     }
     for (; at < ways.size(); ++at) {

@@ -101,7 +101,7 @@ TEST(ShortReads, BatchedReadsGoOnPastAShortPiece) {
                                       << " bytes, " << readers << " readers");
       RingReadLimit scope(limit);
       const FileListing batched = ListLibraryFiles(
-          tree.Path(), all, nullptr, {readers, FileReading::kBatched});
+          tree.Path(), all, nullptr, {readers, FileReading::kBatched, 0});
       EXPECT_TRUE(batched.problems.empty());
       EXPECT_EQ(RowsOf(batched), expected);
     }
