@@ -248,9 +248,9 @@ std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
     std::vector<uint32_t> next(groupStart.begin(), groupStart.end() - 1);
     for (int row = 0; row < count; ++row) {
       const std::string_view text = list.GetCellView(row, minor);
-      keys[next[ranks[row]]++] = MinorKey{
-          FoldedHead(text), text.data(), static_cast<uint32_t>(text.size()),
-          row};
+      keys[next[ranks[row]]++] =
+          MinorKey{FoldedHead(text), text.data(),
+                   static_cast<uint32_t>(text.size()), row};
     }
   }
   const int minorSign = minorDirection == 0 ? -1 : 1;

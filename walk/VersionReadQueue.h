@@ -68,8 +68,8 @@ class VersionReadQueue {
   VersionReadQueue& operator=(const VersionReadQueue&) = delete;
 
   // Takes a batch to read; the caller keeps it alive and leaves it alone
-  // until its `done` is set or Finish returns. When many batches wait, the caller reads the
-  // oldest one itself, so that few folders stay open.
+  // until its `done` is set or Finish returns. When many batches wait, the
+  // caller reads the oldest one itself, so that few folders stay open.
   void Submit(ReadBatch* batch);
   // Reads what is left, helping the other threads, and waits for them.
   void Finish();
