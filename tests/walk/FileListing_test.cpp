@@ -375,7 +375,9 @@ TEST(FileListing, HandsRowsOverAsTheyAreRead) {
     EXPECT_EQ(RowsOf(taken), RowsOf(expected));
     ASSERT_EQ(outcome.problems.size(), 1u);
     EXPECT_EQ(outcome.problems[0].path, tree.Path("crt/B/a\\b"));
-    if (tuning.readers == 1) EXPECT_LT(foundAtFirstRun, 120u);
+    if (tuning.readers == 1) {
+      EXPECT_LT(foundAtFirstRun, 120u);
+    }
 
     ListingControl stop;
     size_t rowsTaken = 0;
@@ -388,7 +390,9 @@ TEST(FileListing, HandsRowsOverAsTheyAreRead) {
         &stop, tuning);
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(rowsTaken, stop.filesFound.load());
-    if (tuning.readers == 1) EXPECT_LT(rowsTaken, 120u);
+    if (tuning.readers == 1) {
+      EXPECT_LT(rowsTaken, 120u);
+    }
   }
 }
 
