@@ -26,10 +26,23 @@ int AddListedFile(ReportRows& rows, const ListedFile& file,
                          std::string_view(size, sizeLength)});
 }
 
+// The rows are made as the walk hands them over, so the walk's files never
+// exist all at once beside the rows made of them.
 CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
                                  ListingControl* control) {
-  return ListingOfFiles(
-      ListLibraryFiles(query.includeDir, query.selection, control));
+  CatalogueListing scan;
+  WriteDateTexts dates;
+  FileListing outcome = ListLibraryFilesTo(
+      query.includeDir, query.selection,
+      [&](std::span<ListedFile> files) {
+        for (const ListedFile& file : files) {
+          AddListedFile(scan.rows, file, dates);
+        }
+      },
+      control);
+  scan.problems = std::move(outcome.problems);
+  scan.cancelled = outcome.cancelled;
+  return scan;
 }
 
 CatalogueListing ListingOfFiles(FileListing&& listing) {

@@ -49,7 +49,20 @@ const char* TsvEscape(char ch) {
   }
 }
 
+// Printable ASCII: shown as it is and never escaped.
+bool IsPlainTsvByte(char ch) {
+  return static_cast<unsigned char>(ch - 0x20) < 0x60;
+}
+
 void AppendTsvCell(std::string& out, std::string_view cell) {
+  // The usual cell, printable ASCII alone, goes out in one piece after a
+  // single look at each byte.
+  size_t plainEnd = 0;
+  while (plainEnd < cell.size() && IsPlainTsvByte(cell[plainEnd])) ++plainEnd;
+  if (plainEnd == cell.size()) {
+    out.append(cell);
+    return;
+  }
   std::string storage;
   const std::string_view shown = Shown(cell, storage);
   size_t plain = 0;  // start of the bytes not yet written

@@ -41,7 +41,10 @@ std::string_view ReportRows::TextOf(const ReportCell& cell) const {
 }
 
 ReportCell ReportRows::StoreText(std::string_view text) {
-  text = TextBeforeNul(text);
+  return StoreCut(TextBeforeNul(text));
+}
+
+ReportCell ReportRows::StoreCut(std::string_view text) {
   if (text.empty()) return ReportCell{};
   if (m_text.size() + text.size() + 1 > std::numeric_limits<uint32_t>::max()) {
     throw std::length_error("list cell texts exceed 4 GiB");
@@ -86,14 +89,15 @@ int ReportRows::AppendCells(const std::string_view* cells, size_t count) {
   for (size_t column = 0; column < count; ++column) {
     // Neighbouring rows often hold the same text (a folder's entry, a
     // date): such a cell shares the text already stored.
+    const std::string_view text = TextBeforeNul(cells[column]);
     const ReportCell* above =
         previous && column < previous->cellCount
             ? &m_cells[previous->firstCell + column]
             : nullptr;
-    if (above && TextOf(*above) == TextBeforeNul(cells[column])) {
+    if (above && TextOf(*above) == text) {
       m_cells.push_back(*above);
     } else {
-      m_cells.push_back(StoreText(cells[column]));
+      m_cells.push_back(StoreCut(text));
     }
   }
   m_rows.push_back(row);

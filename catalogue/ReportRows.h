@@ -106,6 +106,8 @@ class ReportRows {
   const ReportCell* Cell(int row, int column) const;
   // Stores `text` (up to its first NUL) in the text block.
   ReportCell StoreText(std::string_view text);
+  // The same for a text that holds no NUL.
+  ReportCell StoreCut(std::string_view text);
   std::string_view TextOf(const ReportCell& cell) const;
   int AppendCells(const std::string_view* cells, size_t count);
 

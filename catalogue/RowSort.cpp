@@ -139,18 +139,14 @@ std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
   return order;
 }
 
-// A row's key for a sort by two text columns: each cell's first eight
+// A text cell as a sort by two text columns sees it: its first eight
 // folded bytes as one number, so that most comparisons are integer ones,
 // and the cell itself (in the list, length known) for the rest. Nothing is
 // copied: the rest is folded as it is compared.
-struct PairKey {
-  uint64_t majorHead;
-  uint64_t minorHead;
-  const char* major;
-  const char* minor;
-  uint32_t majorLength;
-  uint32_t minorLength;
-  int position;
+struct CellKey {
+  uint64_t head = 0;
+  const char* text = nullptr;
+  uint32_t length = 0;
 };
 
 uint64_t FoldedHead(std::string_view text) {
@@ -161,6 +157,11 @@ uint64_t FoldedHead(std::string_view text) {
             << (56 - 8 * k);
   }
   return head;
+}
+
+CellKey CellKeyOf(std::string_view text) {
+  return CellKey{FoldedHead(text), text.data(),
+                 static_cast<uint32_t>(text.size())};
 }
 
 // CompareNoCase's sign for two texts of known length whose heads are
@@ -179,39 +180,94 @@ int CompareFolded(const char* x, uint32_t xLength, const char* y,
   return (xLength > yLength) - (xLength < yLength);
 }
 
-int CompareMajor(const PairKey& x, const PairKey& y) {
-  if (x.majorHead != y.majorHead) return x.majorHead < y.majorHead ? -1 : 1;
-  return CompareFolded(x.major, x.majorLength, y.major, y.majorLength);
+int CompareCells(const CellKey& x, const CellKey& y) {
+  if (x.head != y.head) return x.head < y.head ? -1 : 1;
+  return CompareFolded(x.text, x.length, y.text, y.length);
 }
 
-int CompareMinor(const PairKey& x, const PairKey& y) {
-  if (x.minorHead != y.minorHead) return x.minorHead < y.minorHead ? -1 : 1;
-  return CompareFolded(x.minor, x.minorLength, y.minor, y.minorLength);
+// Each row's rank in `column`: rows with equal texts (without case) share a
+// rank, and ranks grow with the text. Neighbouring rows that share their
+// cell's text (a folder's rows share their entry) are one run, ranked once,
+// so a column of few distinct texts costs a sort of those few.
+std::vector<uint32_t> TextRanks(const ReportRows& list, int column) {
+  const int count = list.GetRowCount();
+  std::vector<uint32_t> runOfRow(count);
+  std::vector<CellKey> runs;
+  for (int row = 0; row < count; ++row) {
+    const std::string_view text = list.GetCellView(row, column);
+    if (runs.empty() || runs.back().text != text.data() ||
+        runs.back().length != text.size()) {
+      runs.push_back(CellKeyOf(text));
+    }
+    runOfRow[row] = static_cast<uint32_t>(runs.size() - 1);
+  }
+  std::vector<uint32_t> byText(runs.size());
+  std::iota(byText.begin(), byText.end(), 0u);
+  std::sort(byText.begin(), byText.end(), [&](uint32_t x, uint32_t y) {
+    return CompareCells(runs[x], runs[y]) < 0;
+  });
+  std::vector<uint32_t> rankOfRun(runs.size());
+  uint32_t rank = 0;
+  for (size_t i = 0; i < byText.size(); ++i) {
+    if (i > 0 && CompareCells(runs[byText[i - 1]], runs[byText[i]]) != 0) {
+      ++rank;
+    }
+    rankOfRun[byText[i]] = rank;
+  }
+  for (uint32_t& run : runOfRow) run = rankOfRun[run];
+  return runOfRow;
 }
+
+// A row's key within its group of equal major cells: the minor cell's key
+// and the row's position, in 24 bytes.
+struct MinorKey {
+  uint64_t head;
+  const char* text;
+  uint32_t length;
+  int position;
+};
 
 }  // namespace
 
+// The rows are put in groups of equal major cells, in the order of the
+// groups' ranks (a counting sort, which keeps each group in row order), and
+// only each group is sorted by its minor cells. A listing's groups are its
+// folders, so the sorts stay small however many rows there are.
 std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
                                      int minor, int32_t minorDirection) {
   const int count = list.GetRowCount();
-  std::vector<PairKey> keys(count);
-  for (int row = 0; row < count; ++row) {
-    const std::string_view first = list.GetCellView(row, major);
-    const std::string_view second = list.GetCellView(row, minor);
-    keys[row] = PairKey{FoldedHead(first),
-                        FoldedHead(second),
-                        first.data(),
-                        second.data(),
-                        static_cast<uint32_t>(first.size()),
-                        static_cast<uint32_t>(second.size()),
-                        row};
+  std::vector<MinorKey> keys(count);
+  std::vector<uint32_t> groupStart;
+  {
+    const std::vector<uint32_t> ranks = TextRanks(list, major);
+    const uint32_t groups =
+        count == 0 ? 0 : *std::max_element(ranks.begin(), ranks.end()) + 1;
+    groupStart.assign(groups + 1, 0);
+    for (uint32_t rank : ranks) ++groupStart[rank + 1];
+    std::partial_sum(groupStart.begin(), groupStart.end(), groupStart.begin());
+    std::vector<uint32_t> next(groupStart.begin(), groupStart.end() - 1);
+    for (int row = 0; row < count; ++row) {
+      const std::string_view text = list.GetCellView(row, minor);
+      keys[next[ranks[row]]++] =
+          MinorKey{FoldedHead(text), text.data(),
+                   static_cast<uint32_t>(text.size()), row};
+    }
   }
   const int minorSign = minorDirection == 0 ? -1 : 1;
-  std::sort(keys.begin(), keys.end(), [&](const PairKey& x, const PairKey& y) {
-    int d = CompareMajor(x, y);
-    if (d == 0) d = minorSign * CompareMinor(x, y);
+  const auto before = [&](const MinorKey& x, const MinorKey& y) {
+    int d = 0;
+    if (x.head != y.head) {
+      d = x.head < y.head ? -1 : 1;
+    } else {
+      d = CompareFolded(x.text, x.length, y.text, y.length);
+    }
+    d *= minorSign;
     return d != 0 ? d < 0 : x.position < y.position;
-  });
+  };
+  for (size_t group = 0; group + 1 < groupStart.size(); ++group) {
+    std::sort(keys.begin() + groupStart[group],
+              keys.begin() + groupStart[group + 1], before);
+  }
   std::vector<int> order(count);
   for (int i = 0; i < count; ++i) order[i] = keys[i].position;
   return order;

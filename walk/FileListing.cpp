@@ -55,9 +55,10 @@ struct Frame {
 
 class Walker {
  public:
-  Walker(const ListingSelection& selection, ListingControl* control,
-         const ListingTuning& tuning)
-      : m_control(control),
+  Walker(const ListingSelection& selection, const ListedFilesTaker& take,
+         ListingControl* control, const ListingTuning& tuning)
+      : m_take(take),
+        m_control(control),
         m_state(SelectedState(selection)),
         m_filter(m_state),
         m_categoryLength(
@@ -67,13 +68,14 @@ class Walker {
                 [this] { FreeDescriptors(); }) {}
 
   void Run(const std::string& includeDir);
-  FileListing TakeListing();
+  FileListing TakeOutcome();
 
  private:
   void Enter(std::string_view name);
   void Leave();
   void AddRow(Frame& frame, size_t index);
   void Submit(Frame& frame);
+  void TakeReadBatches();
   bool ChildMayHoldRows(size_t childDepth, std::string_view name,
                         bool& filesAccepted);
   template <typename Open>
@@ -86,6 +88,7 @@ class Walker {
     return m_control && m_control->cancel.load(std::memory_order_relaxed);
   }
 
+  const ListedFilesTaker& m_take;
   ListingControl* m_control;
   ScanState m_state;
   WalkFilter m_filter;
@@ -95,7 +98,9 @@ class Walker {
   std::string m_relative;         // library path of the top folder
   std::string m_native;           // operating-system path of the top folder
   std::vector<Frame> m_stack;
-  std::deque<ReadBatch> m_batches;  // rows and problems in walk order
+  // Rows and problems in walk order, from the oldest not yet taken.
+  std::deque<ReadBatch> m_batches;
+  std::vector<ReadProblem> m_problems;  // of the batches taken
   VersionReadQueue m_queue;
 };
 
@@ -257,6 +262,22 @@ void Walker::Submit(Frame& frame) {
   ReadBatch* batch = frame.batch;
   frame.batch = nullptr;
   m_queue.Submit(batch);
+  TakeReadBatches();
+}
+
+// Hands the rows of the oldest batches that have been read to the taker
+// and keeps their problems, so that the rows exist once: here only while
+// they are read, then wherever the taker puts them.
+void Walker::TakeReadBatches() {
+  while (!m_batches.empty() &&
+         m_batches.front().done.load(std::memory_order_acquire)) {
+    ReadBatch& batch = m_batches.front();
+    if (!batch.rows.empty()) m_take(std::span<ListedFile>(batch.rows));
+    for (ReadProblem& problem : batch.problems) {
+      m_problems.push_back(std::move(problem));
+    }
+    m_batches.pop_front();
+  }
 }
 
 // Runs `open`; when it fails for want of descriptors, lets the readers end,
@@ -282,23 +303,19 @@ void Walker::FreeDescriptors() {
   for (size_t i = 0; i + 1 < m_stack.size(); ++i) GiveUpFolder(m_stack[i]);
 }
 
+// A problem of the walk itself waits in walk order among the batches, as
+// one with nothing to read.
 void Walker::AddProblem(const std::string& path, int error, ProblemKind kind) {
-  m_batches.emplace_back().problems.push_back({path, error, kind});
+  ReadBatch& batch = m_batches.emplace_back();
+  batch.problems.push_back({path, error, kind});
+  batch.done.store(true, std::memory_order_relaxed);
 }
 
-FileListing Walker::TakeListing() {
+// After Run: every batch has been read by now.
+FileListing Walker::TakeOutcome() {
+  TakeReadBatches();
   FileListing listing;
-  size_t total = 0;
-  for (const ReadBatch& batch : m_batches) total += batch.rows.size();
-  listing.files.reserve(total);
-  for (ReadBatch& batch : m_batches) {
-    for (ListedFile& row : batch.rows) listing.files.push_back(std::move(row));
-    for (ReadProblem& problem : batch.problems) {
-      listing.problems.push_back(std::move(problem));
-    }
-    std::vector<ListedFile>().swap(batch.rows);
-  }
-  m_batches.clear();
+  listing.problems = std::move(m_problems);
   listing.cancelled = Cancelled();
   return listing;
 }
@@ -316,11 +333,27 @@ std::string ProblemReason(const ReadProblem& problem) {
   return std::strerror(problem.error);
 }
 
+FileListing ListLibraryFilesTo(const std::string& includeDir,
+                               const ListingSelection& selection,
+                               const ListedFilesTaker& take,
+                               ListingControl* control,
+                               const ListingTuning& tuning) {
+  Walker walker(selection, take, control, tuning);
+  walker.Run(includeDir);
+  return walker.TakeOutcome();
+}
+
 FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
                              ListingControl* control,
                              const ListingTuning& tuning) {
-  Walker walker(selection, control, tuning);
-  walker.Run(includeDir);
-  return walker.TakeListing();
+  std::vector<ListedFile> files;
+  FileListing listing = ListLibraryFilesTo(
+      includeDir, selection,
+      [&files](std::span<ListedFile> rows) {
+        for (ListedFile& row : rows) files.push_back(std::move(row));
+      },
+      control, tuning);
+  listing.files = std::move(files);
+  return listing;
 }

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,3 +112,19 @@ FileListing ListLibraryFiles(const std::string& includeDir,
                              const ListingSelection& selection,
                              ListingControl* control = nullptr,
                              const ListingTuning& tuning = {});
+
+// Takes rows of a scan in walk order, a run at a time, on the scanning
+// thread. It may move the texts out of the rows it is given; they are
+// freed once it returns.
+using ListedFilesTaker = std::function<void(std::span<ListedFile> rows)>;
+
+// The same scan as ListLibraryFiles, without gathering the rows: each run
+// of rows goes to `take` as soon as it has been read and every row before
+// it has been taken, so only the few runs being read exist as ListedFile
+// at any time. On a cancel, the rows found so far still all go to `take`.
+// The result holds the problems and the cancel; its `files` stay empty.
+FileListing ListLibraryFilesTo(const std::string& includeDir,
+                               const ListingSelection& selection,
+                               const ListedFilesTaker& take,
+                               ListingControl* control = nullptr,
+                               const ListingTuning& tuning = {});

@@ -22,6 +22,13 @@ int ReadOneFile(VersionTextReader& reader, const OpenFolder& folder,
   }
 }
 
+// Lets the folder close and hands the batch back to the walk; the batch
+// is not touched after this.
+void MarkDone(ReadBatch& batch) {
+  batch.folder.reset();
+  batch.done.store(true, std::memory_order_release);
+}
+
 }  // namespace
 
 // What one thread reads with. The ring is set up when a batch first goes
@@ -197,7 +204,7 @@ bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
   if (batch.nextRow == 0 && !Cancelled() && ChooseRing(batch) &&
       reader.RingReady()) {
     if (reader.ring.Read(batch, reader.text)) {
-      batch.folder.reset();
+      MarkDone(batch);
       return true;
     }
     reader.ringReady = false;  // the ring failed and was given up
@@ -205,7 +212,7 @@ bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
   bool gaveBack = false;
   ReadRowsPlain(reader, batch, gaveBack, onCaller);
   if (gaveBack) return false;
-  batch.folder.reset();  // the folder may close now
+  MarkDone(batch);
   return true;
 }
 

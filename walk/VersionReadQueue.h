@@ -8,6 +8,7 @@
 // been read; few batches wait at a time, so few folders stay open.
 #pragma once
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -36,6 +37,9 @@ struct ReadBatch {
   std::vector<ListedFile> rows;
   std::vector<ReadProblem> problems;  // in row order
   size_t nextRow = 0;                 // rows before it have been read
+  // Set by the thread that read it, as the last thing it did with it (or
+  // stopped reading it on a cancel): the walk may take its rows and free it.
+  std::atomic<bool> done{false};
 };
 
 // Adds the problem of `row`'s file to `batch`. Memory running out here (or
@@ -67,8 +71,8 @@ class VersionReadQueue {
   VersionReadQueue& operator=(const VersionReadQueue&) = delete;
 
   // Takes a batch to read; the caller keeps it alive and leaves it alone
-  // until Finish returns. When many batches wait, the caller reads the
-  // oldest one itself, so that few folders stay open.
+  // until its `done` is set or Finish returns. When many batches wait, the
+  // caller reads the oldest one itself, so that few folders stay open.
   void Submit(ReadBatch* batch);
   // Reads what is left, helping the other threads, and waits for them.
   void Finish();

@@ -19,16 +19,19 @@ std::string Write(ListingFormat format, const std::vector<ListingRow>& rows) {
 
 const ListingRow kPlain{"crt\\alpha", "a.h", "1.02", "02.01.2020", "100"};
 // A name with a tab, a version over two lines, a comma, a quote and bytes
-// that are not UTF-8 (code page 1251 "аб").
+// that are not UTF-8 (code page 1251 "аб"); a UTF-8 version with a tab and
+// a control byte that is kept.
 const ListingRow kOdd{"x\ty", "\xE0\xE1.h", "1,\"2\"\r\n3", "", "7"};
+const ListingRow kUtf8{"", "\x01.h", "в\t1", "", ""};
 
 }  // namespace
 
 TEST(ListingWriter, TsvKeepsOrdinaryRowsAndEscapesLineBreaks) {
-  EXPECT_EQ(Write(ListingFormat::TSV, {kPlain, kOdd}),
+  EXPECT_EQ(Write(ListingFormat::TSV, {kPlain, kOdd, kUtf8}),
             "Entry\tFile\tVersion\tWrited\tSize\n"
             "crt\\alpha\ta.h\t1.02\t02.01.2020\t100\n"
-            "x\\ty\tаб.h\t1,\"2\"\\r\\n3\t\t7\n");
+            "x\\ty\tаб.h\t1,\"2\"\\r\\n3\t\t7\n"
+            "\t\x01.h\tв\\t1\t\t\n");
 }
 
 TEST(ListingWriter, CsvQuotesWhereNeeded) {

@@ -344,4 +344,57 @@ TEST(FileListing, StopsWhenAskedTo) {
   EXPECT_TRUE(listing.files.empty());
 }
 
+// The rows reach the taker while the walk goes on (on one reader, where
+// that does not hang on timing), in the order and with the problems
+// ListLibraryFiles gives; a cancel from the taker still hands over every
+// row found until then.
+TEST(FileListing, HandsRowsOverAsTheyAreRead) {
+  TempTree tree;
+  for (const char* folder : {"crt/A", "crt/B", "crt/C"}) {
+    for (int i = 0; i < 40; ++i) {
+      tree.AddFile(std::string(folder) + "/f" + std::to_string(i) + ".h",
+                   "VERSION_F \"" + std::to_string(i) + "\"");
+    }
+  }
+  tree.AddFile("crt/B/a\\b/skipped.h");  // a folder that is not entered
+  const ListingSelection all{2, "crt", 0, "<all>"};
+  const FileListing expected = ListLibraryFiles(tree.Path(), all);
+  ASSERT_EQ(expected.files.size(), 120u);
+  for (const ListingTuning& tuning : kTunings) {
+    SCOPED_TRACE(TuningName(tuning));
+    ListingControl control;
+    FileListing taken;
+    size_t foundAtFirstRun = 0;
+    FileListing outcome = ListLibraryFilesTo(
+        tree.Path(), all,
+        [&](std::span<ListedFile> rows) {
+          if (taken.files.empty()) foundAtFirstRun = control.filesFound;
+          taken.files.insert(taken.files.end(), rows.begin(), rows.end());
+        },
+        &control, tuning);
+    EXPECT_TRUE(outcome.files.empty());
+    EXPECT_EQ(RowsOf(taken), RowsOf(expected));
+    ASSERT_EQ(outcome.problems.size(), 1u);
+    EXPECT_EQ(outcome.problems[0].path, tree.Path("crt/B/a\\b"));
+    if (tuning.readers == 1) {
+      EXPECT_LT(foundAtFirstRun, 120u);
+    }
+
+    ListingControl stop;
+    size_t rowsTaken = 0;
+    FileListing cancelled = ListLibraryFilesTo(
+        tree.Path(), all,
+        [&](std::span<ListedFile> rows) {
+          rowsTaken += rows.size();
+          stop.cancel = true;
+        },
+        &stop, tuning);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(rowsTaken, stop.filesFound.load());
+    if (tuning.readers == 1) {
+      EXPECT_LT(rowsTaken, 120u);
+    }
+  }
+}
+
 }  // namespace
