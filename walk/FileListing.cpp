@@ -64,7 +64,7 @@ class Walker {
         m_categoryLength(
             static_cast<size_t>(m_state.m_strCategory.GetLength())),
         m_queue(tuning.readers > 0 ? tuning.readers : DefaultReaders(),
-                tuning.reading, tuning.filesBeforeHelpers, control,
+                tuning.reading, tuning.filesReadAlone, control,
                 [this] { FreeDescriptors(); }) {}
 
   void Run(const std::string& includeDir);

@@ -81,9 +81,10 @@ struct ListingTuning {
   // leaves its share to the others (to the walking thread at the least).
   int readers = 0;
   FileReading reading = FileReading::kMeasured;
-  // Files the walking thread reads alone before the other threads start: a
-  // listing smaller than that is over before a thread would pay for itself.
-  size_t filesBeforeHelpers = 64;
+  // Files the walking thread reads alone, file by file, before the other
+  // threads start and before the measured way tries io_uring: a listing
+  // that small is over before either would pay for itself.
+  size_t filesReadAlone = 64;
 };
 
 struct FileListing {

@@ -31,8 +31,10 @@ void MarkDone(ReadBatch& batch) {
 
 }  // namespace
 
-// What one thread reads with. The ring is set up when a batch first goes
-// through it, so a listing read plain never pays for one.
+// What one thread reads with. The caller's ring is set up when a batch
+// first goes through it, so a listing read plain never pays for one; the
+// other threads start only in listings past their first files, and set up
+// theirs as they start, before the reading ways are measured.
 struct VersionReadQueue::Reader {
   bool RingReady() {
     if (!ringTried) {
@@ -57,15 +59,16 @@ void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept {
 }
 
 VersionReadQueue::VersionReadQueue(int readers, FileReading reading,
-                                   size_t filesBeforeHelpers,
+                                   size_t filesReadAlone,
                                    ListingControl* control,
                                    std::function<void()> freeDescriptors)
     : m_control(control),
-      m_chooser(reading, ProcessCpuNanoseconds),
+      m_chooser(reading, ProcessCpuNanoseconds, filesReadAlone),
       m_freeDescriptors(std::move(freeDescriptors)),
       m_callerReader(std::make_unique<Reader>()),
+      m_reading(reading),
       m_helpersWanted(readers > 1 ? readers - 1 : 0),
-      m_filesBeforeHelpers(filesBeforeHelpers) {}
+      m_filesReadAlone(filesReadAlone) {}
 
 void VersionReadQueue::StartHelpers() {
   const int wanted = m_helpersWanted;
@@ -90,7 +93,7 @@ bool VersionReadQueue::Cancelled() const {
 void VersionReadQueue::Submit(ReadBatch* batch) {
   if (m_helpersWanted > 0) {
     m_filesSubmitted += batch->rows.size();
-    if (m_filesSubmitted > m_filesBeforeHelpers) StartHelpers();
+    if (m_filesSubmitted > m_filesReadAlone) StartHelpers();
   }
   if (m_workers.empty()) {
     ReadBatchWith(*m_callerReader, *batch, true);
@@ -173,6 +176,7 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
 void VersionReadQueue::Work() {
   try {
     Reader reader;
+    if (m_reading != FileReading::kPlain) reader.RingReady();
     while (ReadBatch* batch = TakeNext(true)) {
       if (!ReadBatchWith(reader, *batch, false)) {
         {

@@ -58,12 +58,13 @@ class VersionReadQueue {
   // `readers` threads read in all, the caller's included: 1 reads every
   // batch on the caller's thread as it is submitted, and so does any
   // number when the system refuses to start the other threads. The other
-  // threads start once more than `filesBeforeHelpers` files were submitted;
-  // the caller's thread reads the batches before that.
+  // threads start once more than `filesReadAlone` files were submitted;
+  // the caller's thread reads the batches before that, file by file when
+  // `reading` is measured.
   // `freeDescriptors` is called on the caller's thread when a file cannot
   // be opened for want of descriptors, before it is tried once more: it
   // lets the caller close what it can.
-  VersionReadQueue(int readers, FileReading reading, size_t filesBeforeHelpers,
+  VersionReadQueue(int readers, FileReading reading, size_t filesReadAlone,
                    ListingControl* control,
                    std::function<void()> freeDescriptors);
   ~VersionReadQueue();
@@ -107,7 +108,8 @@ class VersionReadQueue {
   bool m_closing = false;
   bool m_alone = false;  // workers stop taking batches
   std::vector<std::thread> m_workers;
+  FileReading m_reading;
   int m_helpersWanted;  // threads not started yet
-  size_t m_filesBeforeHelpers;
+  size_t m_filesReadAlone;
   size_t m_filesSubmitted = 0;  // until they start
 };

@@ -36,9 +36,16 @@ TEST(ReadPathChooser, FixedWaysNeverMeasure) {
   }
 }
 
+// The ring's warm-up, then each way: a few unmeasured batches and a
+// measured run; then the way with the lower cost per file for good.
 TEST(ReadPathChooser, KeepsTheWayWithTheLowerCostPerFile) {
-  const size_t trials = ReadPathChooser::WARM_UP_BATCHES +
-                        2 * ReadPathChooser::TRIAL_BATCHES;
+  using Chooser = ReadPathChooser;
+  const std::vector<std::pair<size_t, bool>> trial = {
+      {Chooser::WARM_UP_BATCHES, true},
+      {Chooser::SETTLE_BATCHES + Chooser::TRIAL_BATCHES, false},
+      {Chooser::SETTLE_BATCHES + Chooser::TRIAL_BATCHES, true}};
+  size_t trialBatches = 0;
+  for (const auto& [batches, ring] : trial) trialBatches += batches;
   struct Case {
     uint64_t plainCost, ringCost;
     bool ring;
@@ -46,23 +53,26 @@ TEST(ReadPathChooser, KeepsTheWayWithTheLowerCostPerFile) {
   for (const Case& test : cases) {
     ReadPathChooser chooser(FileReading::kMeasured, Clock);
     std::vector<bool> ways =
-        Simulate(chooser, static_cast<int>(trials) + 50, test.plainCost,
-            test.ringCost);
-    // Plain reads first (a small listing never starts a ring), then the
-    // ring, warmed up before its own measured run.
+        Simulate(chooser, static_cast<int>(trialBatches) + 50, test.plainCost,
+                 test.ringCost);
     size_t at = 0;
-    for (size_t i = 0; i < ReadPathChooser::TRIAL_BATCHES; ++i) {
-      EXPECT_FALSE(ways[at++]);
-    }
-    for (size_t i = 0;
-         i < ReadPathChooser::WARM_UP_BATCHES + ReadPathChooser::TRIAL_BATCHES;
-         ++i) {
-      EXPECT_TRUE(ways[at++]);
+    for (const auto& [batches, ring] : trial) {
+      for (size_t i = 0; i < batches; ++i) EXPECT_EQ(ways[at++], ring) << at;
     }
     for (; at < ways.size(); ++at) {
       EXPECT_EQ(ways[at], test.ring) << test.plainCost << " " << test.ringCost;
     }
   }
+}
+
+// The batches that hold a listing's first files are read plain, and the
+// trial follows them as it would from the start; fixed ways ignore them.
+TEST(ReadPathChooser, ASmallListingIsReadPlainBeforeTheTrial) {
+  ReadPathChooser chooser(FileReading::kMeasured, Clock, 64);
+  const std::vector<bool> ways = Simulate(chooser, 3, 1000, 700);
+  EXPECT_EQ(ways, (std::vector<bool>{false, false, true}));
+  ReadPathChooser batched(FileReading::kBatched, Clock, 64);
+  EXPECT_TRUE(batched.UseRing(32));
 }
 
 }  // namespace
