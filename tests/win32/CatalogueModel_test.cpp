@@ -68,10 +68,12 @@ class ModelTest : public testing::Test {
 
   int Checked() const { return std::stoi(model->CountText()); }
 
-  std::unique_ptr<CatalogueModel> model;
   std::mutex mutex;
   std::condition_variable woken;
   int wakes = 0;
+  // Last, so that it goes first: its worker may still be waking the test
+  // when a test ends, and must have stopped before the wake's state goes.
+  std::unique_ptr<CatalogueModel> model;
 };
 
 TEST_F(ModelTest, EveryCategoryListsTheListingsRowsWithRealPaths) {
