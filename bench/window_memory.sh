@@ -12,8 +12,9 @@ cd "$(dirname "$0")/.."
 tree=${1:?usage: bench/window_memory.sh TREE [CATEGORY]}
 category=${2:-<all>}
 tarnlib=${BUILD:-build}/bin/tarnlib
-xvfb=
 program=
+# shellcheck source=bench/display.sh
+source bench/display.sh
 cleanup() {
   [[ -n $program ]] && pkill -P "$program" 2>/dev/null
   [[ -n $program ]] && kill "$program" 2>/dev/null
@@ -21,14 +22,6 @@ cleanup() {
   return 0
 }
 trap cleanup EXIT
-if [[ -z ${DISPLAY:-} ]]; then
-  number=90
-  while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:$number
-  sleep 1
-fi
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 

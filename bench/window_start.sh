@@ -44,7 +44,8 @@ source scripts/windows-env.sh
 
 scratch=$(mktemp -d)
 holder=
-xvfb=
+# shellcheck source=bench/display.sh
+source bench/display.sh
 cleanup() {
   [[ -n $holder ]] && kill "$holder" 2>/dev/null
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
@@ -52,14 +53,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [[ -z ${DISPLAY:-} ]]; then
-  number=90
-  while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:$number
-  sleep 1
-fi
 # A Wine server started without this display would give the desktop no
 # window driver.
 stop_wine

@@ -9,7 +9,10 @@
 #   - winedbg is disabled (cmake/wine-run.sh does the same for ctest): with
 #     it, a crashing program can exit 0.
 windows_build=${TARN_WINDOWS_BUILD:-build-windows}
-export WINEPREFIX=${WINEPREFIX:-$PWD/$windows_build/wine}
+case $windows_build in
+  /*) export WINEPREFIX=${WINEPREFIX:-$windows_build/wine} ;;
+  *) export WINEPREFIX=${WINEPREFIX:-$PWD/$windows_build/wine} ;;
+esac
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 
