@@ -5,18 +5,6 @@
 
 #include "catalogue/FileRowText.h"
 
-namespace {
-
-// The bytes a listed file's cells take in a list's text block, at most.
-size_t CellBytes(const ListedFile& file) {
-  constexpr size_t kDateAndSize = 10 + 20;
-  constexpr size_t kNuls = FILE_COLUMN_COUNT;
-  return file.entryPath.size() + file.name.size() + file.version.size() +
-         kDateAndSize + kNuls;
-}
-
-}  // namespace
-
 int AddListedFile(ReportRows& rows, const ListedFile& file,
                   WriteDateTexts& dates) {
   char size[20];
@@ -42,22 +30,6 @@ CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
       control);
   scan.problems = std::move(outcome.problems);
   scan.cancelled = outcome.cancelled;
-  return scan;
-}
-
-CatalogueListing ListingOfFiles(FileListing&& listing) {
-  CatalogueListing scan;
-  size_t bytes = 0;
-  for (const ListedFile& file : listing.files) bytes += CellBytes(file);
-  const size_t count = listing.files.size();
-  scan.rows.Reserve(count, count * FILE_COLUMN_COUNT, bytes);
-  WriteDateTexts dates;
-  for (ListedFile& file : listing.files) {
-    AddListedFile(scan.rows, file, dates);
-    file = ListedFile();  // its texts are in the rows now
-  }
-  scan.problems = std::move(listing.problems);
-  scan.cancelled = listing.cancelled;
   return scan;
 }
 

@@ -71,10 +71,6 @@ struct CatalogueListing {
 int AddListedFile(ReportRows& rows, const ListedFile& file,
                   WriteDateTexts& dates);
 
-// The rows of a walk's files, in walk order; each file's texts are released
-// as its row is made.
-CatalogueListing ListingOfFiles(FileListing&& listing);
-
 // Walks the include folder for `query`. Pure: touches no list, so it may run
 // on any thread; `control` (may be null) can stop it early.
 CatalogueListing ListInWalkOrder(const CatalogueQuery& query,

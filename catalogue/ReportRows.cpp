@@ -104,12 +104,6 @@ int ReportRows::AppendCells(const std::string_view* cells, size_t count) {
   return position;
 }
 
-void ReportRows::Reserve(size_t rows, size_t cells, size_t textBytes) {
-  m_rows.reserve(m_rows.size() + rows);
-  m_cells.reserve(m_cells.size() + cells);
-  m_text.reserve(m_text.size() + textBytes);
-}
-
 void ReportRows::TakeRows(ReportRows&& other) {
   m_rows = std::move(other.m_rows);
   m_cells = std::move(other.m_cells);

@@ -62,9 +62,6 @@ class ReportRows {
   // GetCellText reads it.
   int AppendRow(std::vector<std::string>&& cells);
   int AppendRow(std::initializer_list<std::string_view> cells);
-  // Makes room for `rows` more rows of `cells` cells and `textBytes` more
-  // bytes of cell text (each cell's text plus one).
-  void Reserve(size_t rows, size_t cells, size_t textBytes);
   // Takes over the rows of `other` (texts, item data and flags); the
   // columns stay this list's own.
   void TakeRows(ReportRows&& other);
