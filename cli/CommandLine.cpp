@@ -122,22 +122,25 @@ int Refuse(const std::string& problem, bool showInWindow) {
   return EXIT_USAGE;
 }
 
-// --diff: each folder checked and its selection chosen as for --list, then
-// both compared.
+// --diff: each folder checked as for --list, one entry chosen for both,
+// then both compared.
 int RunDiff(const Arguments& arguments, CheckedOutput& out) {
-  Arguments newArguments = arguments;
+  Arguments oldArguments = arguments;
+  oldArguments.hasEntry = false;  // PairSelections finds it in both trees
+  Arguments newArguments = oldArguments;
   newArguments.includeDir = arguments.newIncludeDir;
   Choice before, after;
-  std::string problem = Choose(arguments, before);
+  std::string problem = Choose(oldArguments, before);
   if (problem.empty()) problem = Choose(newArguments, after);
-  if (!problem.empty()) return Refuse(problem, false);
   CatalogueQuery oldQuery, newQuery;
   oldQuery.includeDir = before.includeDir;
-  oldQuery.selection =
-      MakeSelection(before.category, before.entry, SelectedEntry(before));
   newQuery.includeDir = after.includeDir;
-  newQuery.selection =
-      MakeSelection(after.category, after.entry, SelectedEntry(after));
+  if (problem.empty()) {
+    problem = PairSelections(before.category, before.entries, after.entries,
+                             arguments.hasEntry ? &arguments.entry : nullptr,
+                             oldQuery, newQuery);
+  }
+  if (!problem.empty()) return Refuse(problem, false);
   std::vector<ReadProblem> problems = before.problems;
   problems.insert(problems.end(), after.problems.begin(), after.problems.end());
   const bool differs = WriteDiff(oldQuery, newQuery, arguments.format,

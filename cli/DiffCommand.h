@@ -6,8 +6,20 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/EntryList.h"
 #include "catalogue/ListingWriter.h"
 #include "cli/CheckedOutput.h"
+
+// Sets the selections of `oldQuery` and `newQuery` for `category` and one
+// entry: `asked` (null: OLD's preselected item), found by its text in each
+// tree's items, so that both list the same entry even where the items'
+// positions differ. An entry only one tree knows selects by that tree's
+// item in the other as well, where it finds nothing: its rows are all
+// added or all removed. Returns "" or the problem (an entry neither knows).
+std::string PairSelections(int category, const EntryChoice& oldEntries,
+                           const EntryChoice& newEntries,
+                           const std::string* asked, CatalogueQuery& oldQuery,
+                           CatalogueQuery& newQuery);
 
 // Lists both folders at once, compares them and writes the differences
 // (every row with `all`) to `out`. The scans' problems join `problems`.

@@ -67,6 +67,22 @@ TEST_F(DiffCommandTest, StatusSaysWhetherAnythingChanged) {
             "removed,beta\\deep,d.h,,,15.07.2022,,20,\r\n");
 }
 
+// An entry that only one release names selects the same folder in both:
+// its rows are all added (or all removed).
+TEST_F(DiffCommandTest, AnEntryOnlyOneTreeNamesIsComparedByItsText) {
+  m_new.AddFile("StdTarn.h", "#include \"crt\\gamma\\g.h\"\r\n");
+  m_new.AddFile("crt/gamma/g.h", "// gamma\n");
+  m_new.SetWriteDay("crt/gamma/g.h", 2024, 3, 4);
+  const ProgramRun run = Diff({"--diff", "--entry", "gamma"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, kHeader + "added\tgamma\tg.h\t\t\t\t04.03.2024\t\t9\n");
+  EXPECT_EQ(
+      RunTarnlib({"--diff", "--entry", "gamma", m_new.Path(), m_old.Path()})
+          .out,
+      kHeader + "removed\tgamma\tg.h\t\t\t04.03.2024\t\t9\t\n");
+}
+
 TEST_F(DiffCommandTest, WrongArgumentsAndFoldersEndWithTwo) {
   const std::string missing = m_new.Path("gone");
   const struct {
