@@ -95,6 +95,9 @@ class RowMerge {
   // The end of the run of rows from `at` whose names equal its own without
   // case.
   static size_t GroupEnd(const std::vector<RowAt>& rows, size_t at);
+  std::vector<int> MatchInGroup(size_t oldBegin, size_t oldEnd, size_t newBegin,
+                                size_t newEnd,
+                                std::vector<bool>& oldUsed) const;
   void MatchGroup(size_t oldBegin, size_t oldEnd, size_t newBegin,
                   size_t newEnd);
   void MarkMoves();
@@ -125,9 +128,11 @@ size_t RowMerge::GroupEnd(const std::vector<RowAt>& rows, size_t at) {
 // Rows whose names are equal without case, on either side: a row of the
 // same bytes is its own match; the rest pair in order as renames. Such
 // groups hold two rows or more only where names differ by case alone.
-void RowMerge::MatchGroup(size_t oldBegin, size_t oldEnd, size_t newBegin,
-                          size_t newEnd) {
-  std::vector<bool> oldUsed(oldEnd - oldBegin, false);
+// Returns, for each new row of the group, its old row (-1: none); marks
+// the old rows it used.
+std::vector<int> RowMerge::MatchInGroup(size_t oldBegin, size_t oldEnd,
+                                        size_t newBegin, size_t newEnd,
+                                        std::vector<bool>& oldUsed) const {
   std::vector<int> match(newEnd - newBegin, -1);
   for (size_t n = newBegin; n < newEnd; ++n) {
     for (size_t o = oldBegin; o < oldEnd; ++o) {
@@ -146,8 +151,16 @@ void RowMerge::MatchGroup(size_t oldBegin, size_t oldEnd, size_t newBegin,
     oldUsed[nextOld - oldBegin] = true;
     match[n - newBegin] = static_cast<int>(nextOld);
   }
-  // Each difference where its row stands: the new row, or the old one
-  // for a removed row.
+  return match;
+}
+
+// Reports a group's rows, each where its row stands by its bytes: the new
+// row, or the old one for a removed row.
+void RowMerge::MatchGroup(size_t oldBegin, size_t oldEnd, size_t newBegin,
+                          size_t newEnd) {
+  std::vector<bool> oldUsed(oldEnd - oldBegin, false);
+  const std::vector<int> match =
+      MatchInGroup(oldBegin, oldEnd, newBegin, newEnd, oldUsed);
   std::vector<Placed> placed;
   const size_t first = m_out.size();
   for (size_t n = newBegin; n < newEnd; ++n) {
