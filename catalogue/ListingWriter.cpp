@@ -164,6 +164,21 @@ bool ParseListingFormat(std::string_view name, ListingFormat& format) {
   return true;
 }
 
+void AppendListingCell(std::string& out, ListingFormat format,
+                       std::string_view cell) {
+  switch (format) {
+    case ListingFormat::TSV:
+      AppendTsvCell(out, cell);
+      break;
+    case ListingFormat::CSV:
+      AppendCsvCell(out, cell);
+      break;
+    case ListingFormat::JSON:
+      AppendJsonString(out, cell);
+      break;
+  }
+}
+
 ListingRow ListingRowOf(const ReportRows& rows, int position) {
   return ListingRow{rows.GetCellView(position, COLUMN_ENTRY),
                     rows.GetCellView(position, COLUMN_FILE),

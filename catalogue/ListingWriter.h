@@ -23,6 +23,12 @@ enum class ListingFormat { TSV, CSV, JSON };
 // The format named `name` ("tsv", "csv" or "json"); false for another name.
 bool ParseListingFormat(std::string_view name, ListingFormat& format);
 
+// One cell as `format` writes it, without the separators around it: TSV
+// with its escapes, CSV quoted where needed, JSON as a string of the raw
+// bytes. Other listings of the library's rows write their cells with it.
+void AppendListingCell(std::string& out, ListingFormat format,
+                       std::string_view cell);
+
 // The five listed cells of a row (the "=" column is left out), 8-bit text.
 struct ListingRow {
   std::string_view entry;

@@ -14,6 +14,8 @@ enum class Option {
   Version,
   List,
   Entries,
+  Diff,
+  All,
   Strict,
   Category,
   Entry,
@@ -33,6 +35,8 @@ constexpr OptionRow kOptions[] = {
     {"-v", Option::Version, false},
     {"--list", Option::List, false},
     {"--entries", Option::Entries, false},
+    {"--diff", Option::Diff, false},
+    {"--all", Option::All, false},
     {"--strict", Option::Strict, false},
     {"--category", Option::Category, true},
     {"--entry", Option::Entry, true},
@@ -53,6 +57,7 @@ const OptionRow* FindOption(const char* word, size_t length) {
 // What the words asked for, before the modes are weighed against each other.
 struct Seen {
   bool help = false, version = false, list = false, entries = false;
+  bool diff = false;
   int folders = 0;
 };
 
@@ -71,6 +76,12 @@ std::string Apply(Option option, const std::string& value, Seen& seen,
       break;
     case Option::Entries:
       seen.entries = true;
+      break;
+    case Option::Diff:
+      seen.diff = true;
+      break;
+    case Option::All:
+      arguments.all = true;
       break;
     case Option::Strict:
       arguments.strict = true;
@@ -92,15 +103,31 @@ std::string Apply(Option option, const std::string& value, Seen& seen,
 }
 
 void AddFolder(const char* word, Seen& seen, Arguments& arguments) {
-  if (++seen.folders > 1) return;
+  ++seen.folders;
+  if (seen.folders == 2) arguments.newIncludeDir = word;
+  if (seen.folders > 1) return;
   arguments.hasIncludeDir = true;
   arguments.includeDir = word;
 }
 
+// --diff compares two folders, OLD and NEW; every other mode takes one.
+std::string CheckFolders(const Seen& seen, const Arguments& arguments) {
+  const int most = seen.diff ? 2 : 1;
+  if (seen.folders > most) return "too many arguments";
+  if (seen.diff && !seen.help && !seen.version && seen.folders < 2)
+    return "--diff needs two folders, OLD and NEW";
+  if (arguments.all && !seen.diff) return "--all needs --diff";
+  return std::string();
+}
+
 std::string ChooseMode(const Seen& seen, Arguments& arguments) {
-  if (seen.folders > 1) return "too many arguments";
   if (seen.list && seen.entries)
     return "--list and --entries cannot be combined";
+  if (seen.diff && (seen.list || seen.entries))
+    return std::string("--diff and ") + (seen.list ? "--list" : "--entries") +
+           " cannot be combined";
+  std::string problem = CheckFolders(seen, arguments);
+  if (!problem.empty()) return problem;
   if (seen.help)
     arguments.mode = RunMode::Help;
   else if (seen.version)
@@ -109,6 +136,8 @@ std::string ChooseMode(const Seen& seen, Arguments& arguments) {
     arguments.mode = RunMode::List;
   else if (seen.entries)
     arguments.mode = RunMode::Entries;
+  else if (seen.diff)
+    arguments.mode = RunMode::Diff;
   return std::string();
 }
 

@@ -11,7 +11,7 @@
 #include "catalogue/ExitStatus.h"
 #include "catalogue/ListingWriter.h"
 
-enum class RunMode { Window, List, Entries, Help, Version };
+enum class RunMode { Window, List, Entries, Diff, Help, Version };
 
 struct Arguments {
   RunMode mode = RunMode::Window;
@@ -21,8 +21,10 @@ struct Arguments {
   std::string entry;
   ListingFormat format = ListingFormat::TSV;
   bool strict = false;
+  bool all = false;            // --diff: unchanged rows too
   bool hasIncludeDir = false;  // false: the bundled sample library
   std::string includeDir;      // raw bytes of the argument, possibly empty
+  std::string newIncludeDir;   // --diff: NEW; includeDir is then OLD
 };
 
 

@@ -15,6 +15,7 @@
 #include "catalogue/ShownText.h"
 #include "cli/Arguments.h"
 #include "cli/CheckedOutput.h"
+#include "cli/DiffCommand.h"
 #include "cli/DisplayProbe.h"
 #include "cli/UsageText.h"
 #include "cli/WindowModule.h"
@@ -121,6 +122,33 @@ int Refuse(const std::string& problem, bool showInWindow) {
   return EXIT_USAGE;
 }
 
+// --diff: each folder checked as for --list, one entry chosen for both,
+// then both compared.
+int RunDiff(const Arguments& arguments, CheckedOutput& out) {
+  Arguments oldArguments = arguments;
+  oldArguments.hasEntry = false;  // PairSelections finds it in both trees
+  Arguments newArguments = oldArguments;
+  newArguments.includeDir = arguments.newIncludeDir;
+  Choice before, after;
+  std::string problem = Choose(oldArguments, before);
+  if (problem.empty()) problem = Choose(newArguments, after);
+  CatalogueQuery oldQuery, newQuery;
+  oldQuery.includeDir = before.includeDir;
+  newQuery.includeDir = after.includeDir;
+  if (problem.empty()) {
+    problem = PairSelections(before.category, before.entries, after.entries,
+                             arguments.hasEntry ? &arguments.entry : nullptr,
+                             oldQuery, newQuery);
+  }
+  if (!problem.empty()) return Refuse(problem, false);
+  std::vector<ReadProblem> problems = before.problems;
+  problems.insert(problems.end(), after.problems.begin(), after.problems.end());
+  const bool differs = WriteDiff(oldQuery, newQuery, arguments.format,
+                                 arguments.all, problems, out);
+  const bool unreadable = ReportProblems(problems) > 0;
+  return FinishDiff(out, differs, arguments.strict, unreadable);
+}
+
 // Runs the window; -1 with `note` set when it could not start, so that the
 // listing is printed instead.
 int RunWindow(const Choice& choice, const Arguments& arguments,
@@ -152,6 +180,7 @@ int RunCommandLine(int argc, char** argv) {
     out.Write(arguments.mode == RunMode::Help ? HelpText() : VersionText());
     return FinishOutput(out, 0);
   }
+  if (arguments.mode == RunMode::Diff) return RunDiff(arguments, out);
   DisplayCheck display;
   if (arguments.mode == RunMode::Window) display = CheckDisplay();
   Choice choice;

@@ -6,6 +6,7 @@
 
 std::string HelpText() {
   return "Usage: tarnlib [options] [INCLUDE_DIR]\n"
+         "       tarnlib --diff [options] OLD NEW\n"
          "Lists the files of the Tarn Library below INCLUDE_DIR with their "
          "versions, dates and sizes.\n"
          "\n"
@@ -15,6 +16,11 @@ std::string HelpText() {
          "  --list          Print the file list instead of opening the "
          "window.\n"
          "  --entries       Print the entry selector's items.\n"
+         "  --diff          Print what changed from the library in OLD to "
+         "the one in\n"
+         "                  NEW: the rows added, removed, moved, renamed or "
+         "changed.\n"
+         "  --all           With --diff, print unchanged rows too.\n"
          "  --category <C>  Category: <all>, <root>, crt, api, mfc or lib "
          "(default crt).\n"
          "  --entry <E>     Entry, as the entry selector shows it (default: "
@@ -30,10 +36,13 @@ std::string HelpText() {
          "  INCLUDE_DIR     The library's include directory (default: the "
          "sample\n"
          "                  library).\n"
+         "  OLD NEW         With --diff: the include directories of two "
+         "releases.\n"
          "\n"
          "Exit status: 0 success, 2 wrong arguments or unusable folder, 3 the\n"
          "output could not be written, 4 with --strict: something could not "
          "be read.\n"
+         "With --diff, 0 when nothing changed and 1 when something did.\n"
          "Without a reachable display the window's run prints the file list "
          "instead.\n";
 }
