@@ -16,11 +16,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=winedbg.exe=d
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' \
-  /d 'Liberation Mono' /f > /dev/null
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f > /dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" wine "$exe" \
-  "$(winepath -w "$sample")" "$(winepath -w "$work")" > /dev/null
+# One display for every Wine program of the run: a wineserver started by
+# the settings without a display would leave the window none to open on.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+  wine reg add "HKCU\Software\Wine\Fonts\Replacements" /v "Courier New" \
+    /d "Liberation Mono" /f > /dev/null &&
+  wine reg add "HKCU\Software\Wine\X11 Driver" /v Decorated /d N /f \
+    > /dev/null &&
+  wine "$1" "$(winepath -w "$2")" "$(winepath -w "$3")" > /dev/null
+' sh "$exe" "$sample" "$work"
 for bmp in "$work"/*.bmp; do
   name=$(basename "$bmp" .bmp)
   python3 "$here/bmp_to_png.py" "$bmp" "$out/$name.png"
