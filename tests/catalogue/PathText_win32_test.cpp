@@ -2,7 +2,12 @@
 // one of their characters as its own syntax.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "catalogue/PathText.h"
+#include "tests/support/TempTree.h"
 
 namespace {
 
@@ -23,6 +28,20 @@ TEST(PathText, QuotesWhatCmdWouldSplitOrRead) {
       {"", "\"\""},
   };
   for (const auto& c : cases) EXPECT_EQ(PathText(c.path), c.text) << c.path;
+}
+
+// cmd.exe itself finds each file by the text, special characters and all.
+TEST(PathText, CmdFindsTheFileByItsText) {
+  TempTree tree;
+  for (const char* name :
+       {"plain.h", "my lib/a&b (1).h", "x^y;z,w=v[2]{3}.h", "it's~+.h"}) {
+    tree.AddFile(name);
+    std::string path = tree.Path(name);
+    std::replace(path.begin(), path.end(), '/', '\\');
+    const std::string command =
+        "if exist " + PathText(path) + " (exit 0) else (exit 1)";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
 }
 
 }  // namespace
