@@ -72,7 +72,7 @@ bool OpenContainingFolder(HWND owner, const std::string& path) {
 }
 
 bool CopyPath(HWND owner, const std::string& path) {
-  return CopyTextToClipboard(owner, PathText(path));
+  return CopyFileToClipboard(owner, PathText(path), path);
 }
 
 void ShowRowMenu(HWND owner, POINT at, const std::string& path) {

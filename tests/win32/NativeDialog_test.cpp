@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <windowsx.h>
 
 #include <chrono>
@@ -342,13 +343,32 @@ TEST_F(DialogTest, KeysCopySelectAndMove) {
   EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 0);
 }
 
-// Copy Path puts the path on the clipboard as the model's texts quote it.
-TEST_F(DialogTest, CopyPathPutsTheQuotedPath) {
+// The one file of the clipboard's file list (CF_HDROP); "" when there is
+// none.
+std::wstring ClipboardFile(HWND owner) {
+  std::wstring file;
+  if (!OpenClipboard(owner)) return L"<closed>";
+  if (HANDLE data = GetClipboardData(CF_HDROP)) {
+    const auto* list = static_cast<const char*>(GlobalLock(data));
+    const auto* header = reinterpret_cast<const DROPFILES*>(list);
+    if (header->fWide) {
+      file = reinterpret_cast<const wchar_t*>(list + header->pFiles);
+    }
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return file;
+}
+
+// Copy Path puts the path on the clipboard as the model's texts quote it,
+// and the file itself as a file list.
+TEST_F(DialogTest, CopyPathPutsTheQuotedPathAndTheFile) {
   for (const std::string& path : {std::string("C:\\lib\\crt\\a.h"),
-                                 std::string("C:\\my lib\\crt\\a&b.h"),
-                                 Model().RowPath(1)}) {
+                                  std::string("C:\\my lib\\crt\\a&b.h"),
+                                  Model().RowPath(1)}) {
     ASSERT_TRUE(CopyPath(window, path));
     EXPECT_EQ(Clipboard(), WideFromUtf8(PathText(path))) << path;
+    EXPECT_EQ(ClipboardFile(window), WideFromUtf8(path)) << path;
   }
 }
 
