@@ -33,8 +33,7 @@ HGLOBAL BlockOf(const void* head, size_t headSize, const void* tail,
 
 HGLOBAL TextBlock(std::string_view text) {
   const std::wstring wide = WideFromUtf8(text);
-  return BlockOf(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t), nullptr,
-                 0);
+  return BlockOf(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t), nullptr, 0);
 }
 
 HGLOBAL FileListBlock(std::string_view path) {
