@@ -1,5 +1,6 @@
-# The Windows installer, made by `cpack -G NSIS` in a Windows build folder
-# (Debian's nsis package provides makensis). It installs what the install
+# The Windows installer, a 64-bit Unicode one, made by `cpack -G NSIS` in a
+# Windows build folder (Debian's nsis package provides makensis; CI checks
+# the result with scripts/check_installer.sh). It installs what the install
 # rules put in place, tarnlib.exe with the sample library beside it, adds a
 # Start-menu shortcut that opens the window, and registers an uninstaller
 # (Add or Remove Programs, and Uninstall.exe in the installation folder).
