@@ -35,7 +35,7 @@ struct FileColumn {
 inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
     {"Entry", REPORT_ALIGN_LEFT, 300, SORT_TEXT},
     {"File", REPORT_ALIGN_LEFT, 260, SORT_TEXT},
-    {"Version", REPORT_ALIGN_LEFT, 90, SORT_DATE},
+    {"Version", REPORT_ALIGN_LEFT, 90, SORT_VERSION},
     {"Writed", REPORT_ALIGN_LEFT, 90, SORT_DATE},
     {"=", REPORT_ALIGN_LEFT, 30, SORT_DATE},
     {"Size", REPORT_ALIGN_RIGHT, 80, SORT_NUMBER},

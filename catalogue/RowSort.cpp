@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "catalogue/ParseDate.h"
+#include "catalogue/VersionOrder.h"
 #include "charset/AsciiCase.h"
 #include "charset/DecimalDigits.h"
 
@@ -300,6 +301,7 @@ std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
                            int32_t kind, int32_t direction) {
   const bool descending = direction == 0;
   if (kind == SORT_TEXT) return SortTextOrder(cells, descending);
+  if (kind == SORT_VERSION) return VersionSortOrder(cells, descending);
   if (kind == SORT_NUMBER || kind == SORT_DATE) {
     return SortKeyOrder(cells, kind, descending);
   }

@@ -33,10 +33,15 @@ void Park(int fd) {
   _close(null);
 }
 
-// The errno a POSIX write would give: a pipe whose reader went away fails
-// with one of two codes, and a handle not open for writing is refused.
+// The errno a POSIX write would give. A pipe whose reader went away fails
+// with any of three codes, depending on the kind of pipe and on who closed
+// it how (Wine gives ERROR_PIPE_NOT_CONNECTED for `| head`); all of them
+// mean what EPIPE means. A handle not open for writing is refused.
 int ErrnoOfWriteFailure(DWORD code) {
-  if (code == ERROR_BROKEN_PIPE || code == ERROR_NO_DATA) return EPIPE;
+  if (code == ERROR_BROKEN_PIPE || code == ERROR_NO_DATA ||
+      code == ERROR_PIPE_NOT_CONNECTED) {
+    return EPIPE;
+  }
   if (code == ERROR_INVALID_HANDLE || code == ERROR_ACCESS_DENIED) return EBADF;
   return ErrnoFromSystemError(code);
 }

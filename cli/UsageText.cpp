@@ -1,5 +1,6 @@
 // The texts of --help and --version. The product name and version number
-// come from the build (the same values the window's version block shows).
+// come from the build (the same values the window's version block shows);
+// the help's last line is the system's own.
 #include "cli/UsageText.h"
 
 #include "TarnVersion.h"
@@ -42,9 +43,8 @@ std::string HelpText() {
          "Exit status: 0 success, 2 wrong arguments or unusable folder, 3 the\n"
          "output could not be written, 4 with --strict: something could not "
          "be read.\n"
-         "With --diff, 0 when nothing changed and 1 when something did.\n"
-         "Without a reachable display the window's run prints the file list "
-         "instead.\n";
+         "With --diff, 0 when nothing changed and 1 when something did.\n" +
+         std::string(WindowFallbackNote());
 }
 
 std::string VersionText() {

@@ -1,5 +1,6 @@
 // Local calendar fields on Windows: the C run-time's conversion when TZ is
-// set, the system's time zone (SystemTimeToTzSpecificLocalTime) when not.
+// set in the form the run-time reads, the system's time zone
+// (SystemTimeToTzSpecificLocalTime) otherwise.
 #include "platform/LocalTime.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -14,10 +15,10 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
-bool HasZoneVariable() {
-  const char* zone = std::getenv("TZ");
-  return zone != nullptr && *zone != '\0';
-}
+// A TZ the run-time cannot read ("Europe/Berlin") is not handed to it: it
+// would take the first three letters as a name, offset 0 and daylight
+// saving by its own rules, and every date would be silently wrong.
+bool UsesZoneVariable() { return IsRuntimeZoneText(std::getenv("TZ")); }
 
 // The run-time reads TZ once, at its first conversion, as it does for its
 // own localtime.
@@ -96,6 +97,6 @@ bool SystemZoneCalendar(int64_t unixSeconds, std::tm& local) {
 }  // namespace
 
 bool LocalCalendar(int64_t unixSeconds, std::tm& local) {
-  return HasZoneVariable() ? RuntimeCalendar(unixSeconds, local)
-                           : SystemZoneCalendar(unixSeconds, local);
+  return UsesZoneVariable() ? RuntimeCalendar(unixSeconds, local)
+                            : SystemZoneCalendar(unixSeconds, local);
 }

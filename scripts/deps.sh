@@ -5,6 +5,8 @@
 #   --window   adds Xvfb for a real window
 #   --windows  adds the Windows cross build: mingw-w64's posix-thread g++,
 #              Wine to run its programs, GoogleTest's sources and NSIS
+# Waits up to TARN_APT_LOCK_WAIT seconds (600) while another apt or dpkg
+# holds the package manager.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
@@ -27,11 +29,39 @@ for package in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 
+# How long to wait for another apt or dpkg (an unattended upgrade, a second
+# build) to let go of the package manager's locks before giving up.
+lock_wait=${TARN_APT_LOCK_WAIT:-600}
+
+# apt_get ARGS...: apt-get that waits for the locks instead of failing. apt
+# waits for dpkg's lock itself (DPkg::Lock::Timeout); the lists lock of
+# `update` is not covered by that in every apt, so a run that failed on a
+# lock is repeated until the same deadline.
+apt_get() {
+  local deadline=$((SECONDS + lock_wait)) log status
+  log=$(mktemp)
+  while :; do
+    status=0
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" \
+      2>"$log" || status=$?
+    cat "$log" >&2
+    ((status)) || break
+    if ! grep -qi 'lock' "$log" || ((SECONDS >= deadline)); then
+      rm -f "$log"
+      return "$status"
+    fi
+    echo "deps.sh: the package manager is busy; waiting (at most" \
+         "$((deadline - SECONDS)) s more)" >&2
+    sleep 5
+  done
+  rm -f "$log"
+}
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The man page documents every option that `tarnlib --help` lists, and man
-# renders it without a single warning.
+# The man page documents every option that `tarnlib --help` lists, its
+# examples name entries the sample library has, and man renders it without
+# a single warning.
 # Usage: man_page_test.sh TARNLIB MAN_PAGE
 set -euo pipefail
 tarnlib=$1
@@ -30,6 +31,19 @@ for option in $options; do
     failures=$((failures + 1))
   fi
 done
+
+# Every entry an example names is an item that --entries prints for the
+# bundled sample library in the example's category.
+examples=$(sed -n '/^\.EX/,/^\.EE/p' "$page" |
+  sed -e 's/\\-/-/g' -e 's/\\(aq//g' -e 's/\\e/\\/g' | grep -e '--entry' |
+  sed -E 's/.*--category ([^ ]+).*--entry ([^ ]+).*/\1 \2/' || true)
+while read -r category entry; do
+  [[ -n "$category" ]] || continue
+  if ! "$tarnlib" --entries --category "$category" | grep -qxF -- "$entry"; then
+    echo "the example's entry $entry is not an item of $category" >&2
+    failures=$((failures + 1))
+  fi
+done <<<"$examples"
 
 warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 if [[ -n "$warnings" ]]; then

@@ -63,6 +63,33 @@ compare_tree sample "$sample"
 "$gen_tree" "$work/t2k" 2000 1 >/dev/null || { echo "cannot generate the tree" >&2; exit 1; }
 compare_tree t2k "$work/t2k"
 
+# A reader that stops early ends the listing quietly with status 0, as on
+# Linux: the tree's JSON is far more than a pipe holds, so the program is
+# still writing when `head` goes.
+head_status=$(LC_ALL=C.UTF-8 $wine "$windows" --list --category "<all>" \
+  --format json "$work/t2k" 2>"$work/windows.err" | head -c 100 >/dev/null
+  echo "${PIPESTATUS[0]}")
+runs=$((runs + 1))
+if [[ $head_status != 0 || -s "$work/windows.err" ]]; then
+  echo "t2k | head -c 100: exit status $head_status" >&2
+  cat "$work/windows.err" >&2
+  failures=$((failures + 1))
+fi
+
+# A TZ that the Windows C run-time cannot read is not handed to it: the
+# system's zone applies, which Wine takes from the host's TZ, so both
+# programs show the same dates for moments just before midnight UTC in
+# summer and in winter (the run-time would read "Europe/Berlin" as UTC with
+# daylight saving: a day early for both).
+berlin="$work/berlin"
+mkdir -p "$berlin/crt/e"
+echo '#include "crt\e\s.h"' >"$berlin/StdTarn.h"
+echo x >"$berlin/crt/e/s.h"
+echo x >"$berlin/crt/e/w.h"
+touch -d "2021-07-01 22:30 UTC" "$berlin/crt/e/s.h" "$berlin/StdTarn.h"
+touch -d "2021-01-15 23:30 UTC" "$berlin/crt/e/w.h"
+TZ=Europe/Berlin same "Europe/Berlin dates" --list --category "<all>" "$berlin"
+
 cyrillic="$work/Библиотека Тарн"
 mkdir "$cyrillic"
 cp -R "$sample" "$cyrillic/include"
