@@ -2,8 +2,8 @@
 # library, its menu entry, icons, AppStream data, man page and completion.
 # Everything here is the "runtime" component (the tarnlib package); the
 # library for other programs is cmake/InstallLibrary.cmake ("dev").
-# On Windows an installation is the program, the sample library and the
-# README (`cpack -G ZIP`), laid out as on Linux: bin\tarnlib.exe finds
+# On Windows an installation is the program, the sample library, the
+# README and the Windows user's page (`cpack -G ZIP`), laid out as on Linux: bin\tarnlib.exe finds
 # share\tarnlib\include beside its own folder.
 include(GNUInstallDirs)
 set(TARN_APP_DIR ${PROJECT_SOURCE_DIR}/app)
@@ -26,6 +26,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/include/
 
 if(WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .
+    COMPONENT runtime)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/windows.md DESTINATION docs
     COMPONENT runtime)
   include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
   return()
