@@ -35,12 +35,17 @@ std::string HeaderPath(const std::string& includeDir, const char* header) {
   return NativeBelow(std::move(folder), header);
 }
 
-using Item = std::pair<std::string, EntryTarget>;
+// The names one category's path is followed by in its master header.
+struct NamedEntries {
+  int category;
+  std::vector<std::string> names;
+};
 
-void AddHeaderNames(const std::string& includeDir, const char* header,
-                    const std::vector<int>& categories, bool prefix,
-                    std::vector<Item>& items,
-                    std::vector<ReadProblem>* problems) {
+// Reads `header` once for all of `categories` and adds their names.
+void ReadHeaderNames(const std::string& includeDir, const char* header,
+                     const std::vector<int>& categories,
+                     std::vector<NamedEntries>& named,
+                     std::vector<ReadProblem>* problems) {
   std::vector<std::string> paths;
   for (int category : categories) paths.emplace_back(CATEGORIES[category].path);
   EntryNameScanner scanner(paths);
@@ -50,23 +55,39 @@ void AddHeaderNames(const std::string& includeDir, const char* header,
   if (error != 0 && error != ENOENT && problems) {
     problems->push_back(ReadProblem{path, error});
   }
-  for (size_t i = 0; i < paths.size(); ++i) {
-    const size_t start = prefix ? paths[i].size() : 0;
-    for (const std::string& name : scanner.Names(i)) {
-      items.push_back({prefix ? paths[i] + name : name,
-                       {EntryTarget::Kind::kFolder, categories[i], start}});
-    }
-  }
+  for (size_t i = 0; i < paths.size(); ++i)
+    named.push_back({categories[i], scanner.Names(i)});
+}
+
+// Appends one category's items (with its path in front when `prefix`) in
+// selector order, each with the folder it names.
+void AppendItems(NamedEntries& named, bool prefix, EntryChoice& choice) {
+  const std::string path = prefix ? CATEGORIES[named.category].path : "";
+  const size_t first = choice.items.size();
+  for (std::string& name : named.names)
+    choice.items.push_back(prefix ? path + name : std::move(name));
+  named.names = {};
+  // Stable: equal items keep the order they were found in, as when each was
+  // inserted after every item that does not sort after it.
+  std::stable_sort(choice.items.begin() + first, choice.items.end(),
+                   &EntryItemLess);
+  const EntryTarget target{EntryTarget::Kind::kFolder,
+                           static_cast<int8_t>(named.category),
+                           static_cast<uint8_t>(path.size())};
+  choice.targets.resize(choice.items.size(), target);
 }
 
 }  // namespace
 
 EntryChoice ListEntries(const std::string& includeDir, int category,
                         std::vector<ReadProblem>* problems) {
-  std::vector<Item> items;
-  items.push_back({"<all>", {}});
-  if (category == CATEGORY_ALL)
-    items.push_back({"<root>", {EntryTarget::Kind::kRootFiles}});
+  EntryChoice choice;
+  choice.items.emplace_back("<all>");
+  choice.targets.emplace_back();
+  if (category == CATEGORY_ALL) {
+    choice.items.emplace_back("<root>");
+    choice.targets.push_back({EntryTarget::Kind::kRootFiles, -1, 0});
+  }
   // Headers in the order the categories name them, each with its categories.
   std::vector<std::pair<const char*, std::vector<int>>> headers;
   for (int named : NamedCategories(category)) {
@@ -80,23 +101,19 @@ EntryChoice ListEntries(const std::string& includeDir, int category,
       same->second.push_back(named);
     }
   }
+  std::vector<NamedEntries> named;
+  for (const auto& [header, categories] : headers)
+    ReadHeaderNames(includeDir, header, categories, named, problems);
+  // The markers sort first, and items with their category's path in front
+  // sort by that path first: the items of one category form one run, and
+  // the runs go in the order of their paths.
   const bool prefix = category == CATEGORY_ALL;
-  for (const auto& [header, categories] : headers) {
-    AddHeaderNames(includeDir, header, categories, prefix, items, problems);
-  }
-  // Stable: equal items keep the order they were found in, as when each was
-  // inserted after every item that does not sort after it.
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& left, const Item& right) {
-                     return EntryItemLess(left.first, right.first);
+  std::stable_sort(named.begin(), named.end(),
+                   [](const NamedEntries& left, const NamedEntries& right) {
+                     return EntryItemLess(CATEGORIES[left.category].path,
+                                          CATEGORIES[right.category].path);
                    });
-  EntryChoice choice;
-  choice.items.reserve(items.size());
-  choice.targets.reserve(items.size());
-  for (Item& item : items) {
-    choice.items.push_back(std::move(item.first));
-    choice.targets.push_back(item.second);
-  }
+  for (NamedEntries& entries : named) AppendItems(entries, prefix, choice);
   const int preselected = category >= 0 && category < CATEGORY_COUNT
                               ? CATEGORIES[category].preselectedEntry
                               : 0;

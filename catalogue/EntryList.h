@@ -3,6 +3,7 @@
 // entry names in the selector's order, and the item it preselects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,15 +12,15 @@
 
 // What one entry item selects.
 struct EntryTarget {
-  enum class Kind {
+  enum class Kind : uint8_t {
     kAllEntries,  // "<all>": every entry of the category
     kRootFiles,   // "<root>" (category "<all>"): the root files
     kFolder,      // the entry folder the item names
   };
   Kind kind = Kind::kAllEntries;
-  int category = -1;     // kFolder: the category whose folder holds it
-  size_t nameStart = 0;  // kFolder: where its folder's name begins in the
-                         // item ("crt\alpha" with category "<all>": 4)
+  int8_t category = -1;   // kFolder: the category whose folder holds it
+  uint8_t nameStart = 0;  // kFolder: where its folder's name begins in the
+                          // item ("crt\alpha" with category "<all>": 4)
 };
 
 struct EntryChoice {

@@ -31,7 +31,9 @@ Catalogue ListWithEntry(const std::string& root, int category,
   Selection selection;
   selection.Open(root, category);
   selection.FillEntries();
-  if (entry) EXPECT_TRUE(selection.ChooseEntryNamed(entry)) << entry;
+  if (entry) {
+    EXPECT_TRUE(selection.ChooseEntryNamed(entry)) << entry;
+  }
   return ListCatalogue(CatalogueQuery{root, selection.Listing()});
 }
 
