@@ -3,15 +3,30 @@
 // entry names in the selector's order, and the item it preselects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "walk/FileListing.h"
 
+// What one entry item selects.
+struct EntryTarget {
+  enum class Kind : uint8_t {
+    kAllEntries,  // "<all>": every entry of the category
+    kRootFiles,   // "<root>" (category "<all>"): the root files
+    kFolder,      // the entry folder the item names
+  };
+  Kind kind = Kind::kAllEntries;
+  int8_t category = -1;   // kFolder: the category whose folder holds it
+  uint8_t nameStart = 0;  // kFolder: where its folder's name begins in the
+                          // item ("crt\alpha" with category "<all>": 4)
+};
+
 struct EntryChoice {
-  std::vector<std::string> items;  // 8-bit library texts, in selector order
-  int selected = 0;                // preselected item; -1 when there is none
+  std::vector<std::string> items;    // 8-bit library texts, in selector order
+  std::vector<EntryTarget> targets;  // what each item selects
+  int selected = 0;                  // preselected item; -1 when there is none
 };
 
 // The items for `category` (0 to CATEGORY_COUNT - 1; any other index gives

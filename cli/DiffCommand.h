@@ -6,27 +6,26 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/EntryList.h"
+#include "catalogue/Selection.h"
 #include "catalogue/ListingWriter.h"
 #include "cli/CheckedOutput.h"
 
-// Sets the selections of `oldQuery` and `newQuery` for `category` and one
-// entry: `asked` (null: OLD's preselected item), found by its text in each
-// tree's items, so that both list the same entry even where the items'
-// positions differ. An entry only one tree knows selects by that tree's
-// item in the other as well, where it finds nothing: its rows are all
-// added or all removed. Returns "" or the problem (an entry neither knows).
-std::string PairSelections(int category, const EntryChoice& oldEntries,
-                           const EntryChoice& newEntries,
-                           const std::string* asked, CatalogueQuery& oldQuery,
-                           CatalogueQuery& newQuery);
+// Chooses one entry for both selections: `asked` (null: OLD's chosen
+// item) found by its text in each tree's items, and gives the folders both
+// trees are listed from, so that both list the same entry even where the
+// items' positions differ or only one tree names it (its rows are then all
+// added or all removed). Returns "" or the problem (an entry neither
+// knows).
+std::string PairSelections(Selection& before, Selection& after,
+                           const std::string* asked, ListingSelection& listing);
 
-// Lists both folders at once, compares them and writes the differences
-// (every row with `all`) to `out`. The scans' problems join `problems`.
-// Returns true when any row was added, removed, renamed or changed.
-bool WriteDiff(const CatalogueQuery& oldQuery, const CatalogueQuery& newQuery,
-               ListingFormat format, bool all,
-               std::vector<ReadProblem>& problems, CheckedOutput& out);
+// Lists both folders at once for `listing`, compares them and writes the
+// differences (every row with `all`) to `out`. Each scan's problems join
+// its selection's. Returns true when any row was added, removed, renamed or
+// changed.
+bool WriteDiff(Selection& before, Selection& after,
+               const ListingSelection& listing, ListingFormat format, bool all,
+               CheckedOutput& out);
 
 // Ends a --diff run that wrote to `out`, with the status diff(1) gives: 0
 // when nothing changed, 1 when something did; with `strict`, 4 when

@@ -19,6 +19,7 @@
 #include "catalogue/DialogTexts.h"
 #include "app/FileTableModel.h"
 #include "catalogue/ListingWriter.h"
+#include "tests/support/ReferenceSort.h"
 
 namespace {
 
@@ -433,7 +434,7 @@ class ReportListTest : public QObject {
   // Sorts the rows by Size as the window's model would, telling the view.
   void SortBySize() {
     m_table->BeginMove();
-    m_rows.SortItems(BySize, intptr_t(&m_rows));
+    SortByCallback(m_rows, BySize, intptr_t(&m_rows));
     m_table->EndMove(m_rows.LastSortOrder());
   }
 
