@@ -1,9 +1,47 @@
 // Decimal digits grouped by threes with a separator: 1234567 as "1,234,567".
+//
+// The text is laid out in the result block as the first group (the digits
+// left over by the groups of three, possibly none) and every group of three,
+// each followed by the separator; then every byte of the separator is
+// trimmed from both ends, which drops the separator after the last group and
+// the one after an empty first group. The separator may be this string's own
+// text: the old block goes only at the end.
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <cstring>
 
 #include "string/LibString.h"
+
+namespace {
+
+// The decimal digits of the magnitude, written backwards to end at `end`.
+char* DigitsBackwards(char* end, uint64_t value) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return end;
+}
+
+// Strips the bytes of `set` from both ends of text[0..length); returns the
+// new length (the text is moved to the front).
+int TrimSet(char* text, int length, const char* set, size_t setLength) {
+  bool member[256] = {};
+  for (size_t i = 0; i < setLength; ++i) {
+    member[static_cast<unsigned char>(set[i])] = true;
+  }
+  int start = 0;
+  while (start < length && member[static_cast<unsigned char>(text[start])]) {
+    ++start;
+  }
+  int end = length;
+  while (end > start && member[static_cast<unsigned char>(text[end - 1])]) {
+    --end;
+  }
+  std::memmove(text, text + start, static_cast<size_t>(end - start));
+  return end - start;
+}
+
+}  // namespace
 
 LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
                                    const char* separator, int mode) {
@@ -11,26 +49,42 @@ LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
   const int64_t value =
       mode == 0 ? static_cast<int64_t>(high * 1000000000ULL + low)
                 : static_cast<int64_t>((uint64_t{high} << 32) | low);
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
-  const bool negative = digits[0] == '-';
-  const std::string number = digits + (negative ? 1 : 0);
-  const std::string sep = separator != nullptr ? separator : "";
+  const bool negative = value < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value)
+                                      : static_cast<uint64_t>(value);
+  char digitArea[24];
+  char* const digitsEnd = digitArea + sizeof digitArea;
+  const char* const digits = DigitsBackwards(digitsEnd, magnitude);
+  const int digitCount = static_cast<int>(digitsEnd - digits);
+  const size_t sepLength = separator != nullptr ? std::strlen(separator) : 0;
+  const int sepCount = sepLength != 0 ? 1 + digitCount / 3 : 0;
+  // A separator too long for any string fails like every allocation.
+  const long long laidOut = (negative ? 1 : 0) + digitCount +
+                            static_cast<long long>(sepLength) * sepCount;
+  char* const old = m_pszText;
+  AllocBuffer(laidOut > INT32_MAX ? -1 : static_cast<int>(laidOut), false);
+  CopyHeaderExtras(old);
 
-  // The leading group holds the digits left over by the groups of three.
-  const size_t leading = number.size() % 3;
-  std::string text = number.substr(0, leading) + sep;
-  for (size_t at = leading; at < number.size(); at += 3) {
-    text += number.substr(at, 3) + sep;
+  char* out = m_pszText;
+  if (negative) *out++ = '-';
+  char* const text = out;
+  int group = digitCount % 3;  // the first group's size, then threes
+  for (const char* d = digits; d != digitsEnd || sepCount != 0;) {
+    std::memcpy(out, d, static_cast<size_t>(group));
+    out += group;
+    d += group;
+    group = 3;
+    if (sepLength != 0) {
+      std::memcpy(out, separator, sepLength);
+      out += sepLength;
+    }
+    if (d == digitsEnd) break;
   }
-  // Drops the separator after the last group and the one after an empty
-  // leading group.
-  if (!sep.empty()) {
-    const size_t first = text.find_first_not_of(sep);
-    text = first == std::string::npos
-               ? std::string()
-               : text.substr(first, text.find_last_not_of(sep) + 1 - first);
-  }
-  Assign(((negative ? "-" : "") + text).c_str());
+  int length = static_cast<int>(out - text);
+  if (sepLength != 0) length = TrimSet(text, length, separator, sepLength);
+  SetLength(static_cast<int>(text - m_pszText) + length);
+  FreeBuffer(old);
+  // Nothing left (a separator of digits trims them all) is the empty string.
+  if (GetLength() == 0) Empty();
   return *this;
 }

@@ -8,7 +8,8 @@
 // Index model: a negative index counts from the end, an index past the end
 // addresses the last character, a negative count runs backwards. Searches
 // return -1 when nothing is found. Null texts are accepted everywhere and
-// count as empty. Allocation failure (std::bad_alloc) propagates; the string
+// count as empty. Every text or byte argument may be the string's own text
+// or a piece of it: it is read as it was when the call began. Allocation failure (std::bad_alloc) propagates; the string
 // keeps its previous buffer because a new block is always obtained first.
 #pragma once
 

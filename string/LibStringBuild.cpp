@@ -7,6 +7,9 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "charset/CaseTable.h"
 #include "platform/StringResources.h"
@@ -173,15 +176,36 @@ LibString& LibString::operator+=(char ch) {
 LibString& LibString::operator+=(const char* text) { return Append(text); }
 
 LibString& LibString::AppendList(const char* first, ...) {
+  // Every text is taken as it is at the call: one that lies in this string
+  // (its own text, or a piece of it) would be released by a growth or
+  // lengthened by an earlier append, so those are copied out first. The
+  // appends then grow the string exactly as one Append after another.
   // The first text may be null; only a further null pointer ends the list.
-  Append(first);
+  std::vector<std::string_view> texts{std::string_view(first ? first : "")};
   va_list args;
   va_start(args, first);
   for (const char* text = va_arg(args, const char*); text != nullptr;
        text = va_arg(args, const char*)) {
-    Append(text);
+    texts.emplace_back(text);
   }
   va_end(args);
+  size_t ownBytes = 0;
+  for (const std::string_view text : texts) {
+    if (!text.empty() && LiesInBlock(*this, text.data())) {
+      ownBytes += text.size();
+    }
+  }
+  std::string saved;
+  saved.reserve(ownBytes);  // no reallocation below: the views stay valid
+  for (std::string_view& text : texts) {
+    if (text.empty() || !LiesInBlock(*this, text.data())) continue;
+    const size_t at = saved.size();
+    saved.append(text);
+    text = std::string_view(saved).substr(at);
+  }
+  for (const std::string_view text : texts) {
+    Append(text.data(), static_cast<int>(text.size()));
+  }
   return *this;
 }
 

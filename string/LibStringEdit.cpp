@@ -8,10 +8,9 @@
 // Enclose build a new string and assign it.
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
-#include "string/LibString.h"
 #include "charset/CharClass.h"
+#include "string/LibString.h"
 
 namespace {
 
@@ -41,9 +40,37 @@ int OverwriteBytes(char* text, int length, char newCh, int max, Match matches) {
   return count;
 }
 
-// True when the byte belongs to the set; the terminator never does.
-bool InSet(const char* set, unsigned char ch) {
-  return ch != 0 && std::strchr(set, ch) != nullptr;
+// The bytes of a set, looked up in one step. Built before the string
+// changes, so a set that is (part of) the string's own text still means what
+// it meant at the call.
+class ByteSet {
+ public:
+  explicit ByteSet(const char* set) {
+    for (const char* p = set; *p != '\0'; ++p) {
+      member_[static_cast<unsigned char>(*p)] = true;
+    }
+  }
+  // The terminator never belongs to a set.
+  bool Has(unsigned char ch) const { return member_[ch]; }
+
+ private:
+  bool member_[256] = {};
+};
+
+// Index past the leading run of the set's bytes in the first `length`.
+int LeadingRun(const char* text, int length, const ByteSet& set) {
+  int start = 0;
+  while (start < length && set.Has(static_cast<unsigned char>(text[start]))) {
+    ++start;
+  }
+  return start;
+}
+
+// Index where the trailing run of the set's bytes starts.
+int TrailingRun(const char* text, int length, const ByteSet& set) {
+  int end = length;
+  while (end > 0 && set.Has(static_cast<unsigned char>(text[end - 1]))) --end;
+  return end;
 }
 
 }  // namespace
@@ -80,8 +107,9 @@ LibString& LibString::Remove(char ch) {
 
 LibString& LibString::RemoveChars(const char* set) {
   if (SafeLength(set) == 0) return *this;
-  SetLength(CompactBytes(m_pszText, GetLength(), [set](unsigned char b) {
-    return InSet(set, b) ? -1 : b;
+  const ByteSet drop(set);
+  SetLength(CompactBytes(m_pszText, GetLength(), [&drop](unsigned char b) {
+    return drop.Has(b) ? -1 : b;
   }));
   return *this;
 }
@@ -153,27 +181,31 @@ int LibString::ExpandTabs(int n) {
 int LibString::Translate(const char* from, const char* to) {
   if (SafeLength(from) == 0) return 0;
   const int toLength = SafeLength(to);
-  // For each byte: -2 when it is not in `from`, else its first position.
-  int position[256];
-  std::fill(std::begin(position), std::end(position), -2);
+  // What each byte becomes: itself, the byte of `to` at the place of its
+  // first occurrence in `from`, or -1 (dropped) past the end of `to`. Both
+  // texts are read whole before the string changes: either may be its own.
+  int mapped[256];
+  for (int b = 0; b < 256; ++b) mapped[b] = b;
+  bool seen[256] = {};
   for (int k = 0; from[k] != '\0'; ++k) {
-    int& slot = position[static_cast<unsigned char>(from[k])];
-    if (slot == -2) slot = k;
+    const auto b = static_cast<unsigned char>(from[k]);
+    if (seen[b]) continue;
+    seen[b] = true;
+    mapped[b] = k < toLength ? static_cast<unsigned char>(to[k]) : -1;
   }
-  const int kept = CompactBytes(m_pszText, GetLength(), [&](unsigned char b) {
-    const int k = position[b];
-    if (k == -2) return static_cast<int>(b);
-    return k < toLength ? static_cast<unsigned char>(to[k]) : -1;
-  });
+  const int kept = CompactBytes(
+      m_pszText, GetLength(), [&mapped](unsigned char b) { return mapped[b]; });
   SetLength(kept);
   return kept;
 }
 
+// Trimming reads the whole set before it moves any character, so a set
+// that lies in the string's own text still means what it meant at the call.
 void LibString::TrimLeft(const char* set) {
   if (SafeLength(set) == 0) return;
+  const ByteSet trimmed(set);
   const int length = GetLength();
-  int start = 0;
-  while (start < length && InSet(set, m_pszText[start])) ++start;
+  const int start = LeadingRun(m_pszText, length, trimmed);
   if (start == 0) return;
   std::memmove(m_pszText, m_pszText + start, length - start + 1);
   SetLength(length - start);
@@ -181,14 +213,18 @@ void LibString::TrimLeft(const char* set) {
 
 void LibString::TrimRight(const char* set) {
   if (SafeLength(set) == 0) return;
-  int end = GetLength();
-  while (end > 0 && InSet(set, m_pszText[end - 1])) --end;
-  SetLength(end);
+  SetLength(TrailingRun(m_pszText, GetLength(), ByteSet(set)));
 }
 
 void LibString::Trim(const char* set) {
-  TrimLeft(set);
-  TrimRight(set);
+  if (SafeLength(set) == 0) return;
+  const ByteSet trimmed(set);
+  const int length = GetLength();
+  const int start = LeadingRun(m_pszText, length, trimmed);
+  const int end =
+      start == length ? length : TrailingRun(m_pszText, length, trimmed);
+  std::memmove(m_pszText, m_pszText + start, end - start);
+  SetLength(end - start);
 }
 
 void LibString::TrimLeft(char ch) {
