@@ -16,6 +16,12 @@
 // a decoded literal. It grows for longer expressions and literals.
 inline constexpr size_t kWorkAreaSize = 400;
 inline constexpr size_t kBuiltDirectiveOffset = 200;
+// Room a built directive needs beyond its bracket expression: "%*", a
+// precision of up to ten digits with its point, and the terminator.
+inline constexpr size_t kBuiltDirectiveExtra = 14;
+// A working copy whose read part is longer than this drops that part, so a
+// long run of repetitions keeps it small.
+inline constexpr size_t kCopyCompactionThreshold = 4096;
 
 class ScanEngine {
  public:

@@ -34,7 +34,8 @@ ScanEngine::ScanEngine(const char* text, const char* format, va_list args)
     : m_in{text != nullptr ? text : ""} {
   if (format == nullptr) format = "";
   m_copyLength = std::strlen(format);
-  char* copy = m_copy.Reserve(WorkingCopyCapacity(format, m_copyLength));
+  // Room for the format and a few inserted directives; insertions grow it.
+  char* copy = m_copy.Reserve(m_copyLength + 260);
   std::memcpy(copy, format, m_copyLength + 1);
   va_copy(m_args, args);
 }
@@ -144,6 +145,12 @@ bool ScanEngine::ConvertField(const Directive& directive, ScanField& field,
 bool ScanEngine::Complete(size_t nextIndex, bool counted) {
   if (counted) ++m_completed;
   m_format = nextIndex;
-  const char* next = m_copy.data() + nextIndex;
+  char* copy = m_copy.data();
+  if (m_format > kCopyCompactionThreshold) {
+    std::memmove(copy, copy + m_format, m_copyLength - m_format + 1);
+    m_copyLength -= m_format;
+    m_format = 0;
+  }
+  const char* next = copy + m_format;
   return !m_in.LastEndsText() || (next[0] == '%' && next[1] == 'n');
 }
