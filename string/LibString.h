@@ -247,7 +247,8 @@ class LibString {
   /// argument may be this string's own text; header extras are kept.
   /// @{
   // Replaces the content by the formatted text; empty when the output would
-  // be longer than any string can hold.
+  // be longer than any string can hold, or when one conversion asks for a
+  // width, or a number for a precision, above 1,048,576 characters.
   void Format(const char* format, ...);
   // Format with an argument list, which is read and left for the caller.
   void FormatV(const char* format, va_list args);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "string/FormatEstimate.h"
 #include "string/FormatWriter.h"
 #include "string/LibString.h"
 
@@ -28,9 +29,7 @@ constexpr int kFirstWriteRoom = 256;
 }  // namespace
 
 int LibString::EstimateFormatLength(const char* format, va_list argList) {
-  int64_t estimate = 0;
-  WriteFormatted(nullptr, 0, format, argList, &estimate);
-  return SaturateToInt(estimate);
+  return SaturateToInt(EstimateFormatted(format, argList));
 }
 
 void LibString::FormatV(const char* format, va_list args) {
@@ -61,7 +60,11 @@ void LibString::FormatV(const char* format, va_list args) {
     }
   } old{*this, m_pszText};
 
-  if (!AllocBuffer(std::clamp(estimate, 0, kMaxFormattedLength), false)) return;
+  // A failed write (too long, or one conversion asking for too much) gives
+  // the empty string, on a block for nothing rather than for the estimate.
+  const int room =
+      firstLength < 0 ? 0 : std::clamp(estimate, 0, kMaxFormattedLength);
+  if (!AllocBuffer(room, false)) return;
   CopyHeaderExtras(old.text);
   int length = firstLength;
   if (length >= GetHeader()->nBufferLength) {
