@@ -7,9 +7,12 @@
 // nStringLength bytes in one pass without allocating; Insert, Replace and
 // Enclose build a new string and assign it.
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <new>
 
 #include "charset/CharClass.h"
+#include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
@@ -57,6 +60,24 @@ class ByteSet {
   bool member_[256] = {};
 };
 
+// The first occurrence of the needle in [from, end), or null: memchr finds
+// each candidate for its first byte, memcmp checks the rest. An empty needle
+// occurs at `from`.
+const char* FindBytes(const char* from, const char* end, const char* needle,
+                      size_t needleLength) {
+  if (needleLength == 0) return from;
+  const char first = needle[0];
+  while (static_cast<size_t>(end - from) >= needleLength) {
+    const void* candidate = std::memchr(
+        from, first, static_cast<size_t>(end - from) - needleLength + 1);
+    if (candidate == nullptr) return nullptr;
+    const char* at = static_cast<const char*>(candidate);
+    if (std::memcmp(at + 1, needle + 1, needleLength - 1) == 0) return at;
+    from = at + 1;
+  }
+  return nullptr;
+}
+
 // Index past the leading run of the set's bytes in the first `length`.
 int LeadingRun(const char* text, int length, const ByteSet& set) {
   int start = 0;
@@ -81,14 +102,29 @@ LibString& LibString::Insert(int mode, int index, const char* text) {
   const int length = GetLength();
   ClampIndex(index);
   if (mode == 1 && index < length) ++index;
-  LibString result;
-  result.PrepareBuffer(length + textLength);
-  std::memcpy(result.m_pszText, m_pszText, index);
-  std::memcpy(result.m_pszText + index, text, textLength);
-  std::memcpy(result.m_pszText + index + textLength, m_pszText + index,
-              length - index);
-  result.SetLength(length + textLength);
-  return *this = result;
+  const long long total = static_cast<long long>(length) + textLength;
+  // The result has the area and header extras an assigned copy would have.
+  // The block is kept when that area is its own and the text lies outside
+  // it; otherwise the new block is filled before the old one goes, so a
+  // text from the string itself is still there to read.
+  if (GetHeader()->nBufferLength == AreaForCharacters(total) &&
+      !LiesInBlock(*this, text)) {
+    std::memmove(m_pszText + index + textLength, m_pszText + index,
+                 length - index);
+    std::memcpy(m_pszText + index, text, textLength);
+    SetLength(static_cast<int>(total));
+    return *this;
+  }
+  if (total > INT_MAX) throw std::bad_alloc();
+  char* const old = m_pszText;
+  AllocBuffer(static_cast<int>(total), false);
+  std::memcpy(m_pszText, old, index);
+  std::memcpy(m_pszText + index, text, textLength);
+  std::memcpy(m_pszText + index + textLength, old + index, length - index);
+  CopyHeaderExtras(old);
+  FreeBuffer(old);
+  SetLength(static_cast<int>(total));
+  return *this;
 }
 
 LibString& LibString::InsertChar(int mode, int index, char ch) {
@@ -137,24 +173,54 @@ int LibString::ReplaceClass(uint32_t mask, char newCh, int max) {
 
 int LibString::Replace(const char* pattern, const char* replacement, int max) {
   if (max == 0 || pattern == nullptr || replacement == nullptr) return 0;
-  const int patternLength = SafeLength(pattern);
+  const size_t patternLength = std::strlen(pattern);
   // An empty pattern occurs at the cursor without moving it, so only a
   // limit ends the replacing; without one nothing is replaced.
   if (patternLength == 0 && max < 0) return 0;
-  int found = FindText(pattern, 0);
-  if (found < 0) return 0;
-  LibString result;
-  int cursor = 0;
+  const int length = GetLength();
+  // Occurrences are looked for in the C text (up to a NUL inside), but
+  // every byte after the last one is kept.
+  const char* const text = m_pszText;
+  const void* nul = std::memchr(text, '\0', static_cast<size_t>(length));
+  const char* const searchEnd =
+      nul != nullptr ? static_cast<const char*>(nul) : text + length;
+  auto next = [&](const char* from) -> const char* {
+    return FindBytes(from, searchEnd, pattern, patternLength);
+  };
+  // First the count and the result's length, then one block written once.
   int count = 0;
-  while (found >= 0 && (max < 0 || count < max)) {
-    result.Append(m_pszText + cursor, found - cursor);
-    result.Append(replacement);
-    cursor = found + patternLength;
+  for (const char* at = next(text); at != nullptr && (max < 0 || count < max);
+       at = next(at + patternLength)) {
     ++count;
-    found = FindText(pattern, cursor);
   }
-  result.Append(m_pszText + cursor, GetLength() - cursor);
-  *this = result;
+  if (count == 0) return 0;
+  const size_t replacementLength = std::strlen(replacement);
+  const long long total =
+      length + count * (static_cast<long long>(replacementLength) -
+                        static_cast<long long>(patternLength));
+  if (total <= 0) {  // as assigning an empty result: the string is emptied
+    Empty();
+    return count;
+  }
+  if (total > INT_MAX) throw std::bad_alloc();
+  // The pattern or the replacement may lie in this string: the old block
+  // stays until the new one is written.
+  char* const old = m_pszText;
+  AllocBuffer(static_cast<int>(total), false);
+  char* out = m_pszText;
+  const char* cursor = old;
+  for (int done = 0; done < count; ++done) {
+    const char* at = next(cursor);
+    std::memcpy(out, cursor, static_cast<size_t>(at - cursor));
+    out += at - cursor;
+    std::memcpy(out, replacement, replacementLength);
+    out += replacementLength;
+    cursor = at + patternLength;
+  }
+  std::memcpy(out, cursor, static_cast<size_t>(old + length - cursor));
+  CopyHeaderExtras(old);
+  FreeBuffer(old);
+  SetLength(static_cast<int>(total));
   return count;
 }
 

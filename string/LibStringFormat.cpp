@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "string/BlockRules.h"
 #include "string/FormatEstimate.h"
 #include "string/FormatWriter.h"
 #include "string/LibString.h"
@@ -41,6 +42,18 @@ void LibString::FormatV(const char* format, va_list args) {
   const int firstLength =
       WriteFormatted(first, kFirstWriteRoom, format, args, &estimated);
   const int estimate = SaturateToInt(estimated);
+
+  // The whole output is in the local area already: when a fresh block would
+  // get the same area as this one, it goes straight into this one, with the
+  // same length, area and header extras a fresh block would have.
+  if (firstLength >= 0 && firstLength <= kFirstWriteRoom &&
+      GetHeader()->nBufferLength ==
+          AreaForCharacters(std::clamp(estimate, 0, kMaxFormattedLength)) &&
+      firstLength < GetHeader()->nBufferLength) {
+    std::memcpy(m_pszText, first, static_cast<size_t>(firstLength));
+    SetLength(firstLength);
+    return;
+  }
 
   // An argument may be this string's own text, so the old block stays until
   // the output is complete. If an allocation throws, the old block is put
