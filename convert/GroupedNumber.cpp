@@ -1,13 +1,15 @@
 // Decimal digits grouped by threes with a separator: 1234567 as "1,234,567".
 //
-// The text is laid out in the result block as the first group (the digits
+// The text is laid out in a scratch area as the first group (the digits
 // left over by the groups of three, possibly none) and every group of three,
 // each followed by the separator; then every byte of the separator is
 // trimmed from both ends, which drops the separator after the last group and
 // the one after an empty first group. The separator may be this string's own
-// text: the old block goes only at the end.
+// text.
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "string/LibString.h"
 
@@ -24,20 +26,20 @@ char* DigitsBackwards(char* end, uint64_t value) {
 
 // Strips the bytes of `set` from both ends of text[0..length); returns the
 // new length (the text is moved to the front).
-int TrimSet(char* text, int length, const char* set, size_t setLength) {
+size_t TrimSet(char* text, size_t length, const char* set, size_t setLength) {
   bool member[256] = {};
   for (size_t i = 0; i < setLength; ++i) {
     member[static_cast<unsigned char>(set[i])] = true;
   }
-  int start = 0;
+  size_t start = 0;
   while (start < length && member[static_cast<unsigned char>(text[start])]) {
     ++start;
   }
-  int end = length;
+  size_t end = length;
   while (end > start && member[static_cast<unsigned char>(text[end - 1])]) {
     --end;
   }
-  std::memmove(text, text + start, static_cast<size_t>(end - start));
+  std::memmove(text, text + start, end - start);
   return end - start;
 }
 
@@ -58,14 +60,17 @@ LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
   const int digitCount = static_cast<int>(digitsEnd - digits);
   const size_t sepLength = separator != nullptr ? std::strlen(separator) : 0;
   const int sepCount = sepLength != 0 ? 1 + digitCount / 3 : 0;
-  // A separator too long for any string fails like every allocation.
-  const long long laidOut = (negative ? 1 : 0) + digitCount +
-                            static_cast<long long>(sepLength) * sepCount;
-  char* const old = m_pszText;
-  AllocBuffer(laidOut > INT32_MAX ? -1 : static_cast<int>(laidOut), false);
-  CopyHeaderExtras(old);
+  // Laid out on the stack, or for a long separator on the heap; the
+  // separator may be this string's own text, which Assign copes with.
+  const size_t laidOut = 1 + static_cast<size_t>(digitCount) +
+                         sepLength * static_cast<size_t>(sepCount);
+  char small[64];
+  std::unique_ptr<char[]> large;
+  char* const area = laidOut <= sizeof small
+                         ? small
+                         : (large.reset(new char[laidOut]), large.get());
 
-  char* out = m_pszText;
+  char* out = area;
   if (negative) *out++ = '-';
   char* const text = out;
   int group = digitCount % 3;  // the first group's size, then threes
@@ -80,11 +85,11 @@ LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
     }
     if (d == digitsEnd) break;
   }
-  int length = static_cast<int>(out - text);
+  size_t length = static_cast<size_t>(out - text);
   if (sepLength != 0) length = TrimSet(text, length, separator, sepLength);
-  SetLength(static_cast<int>(text - m_pszText) + length);
-  FreeBuffer(old);
+  const size_t total = static_cast<size_t>(text - area) + length;
   // Nothing left (a separator of digits trims them all) is the empty string.
-  if (GetLength() == 0) Empty();
+  if (total > INT32_MAX) throw std::bad_alloc();
+  Assign(area, static_cast<int>(total));
   return *this;
 }

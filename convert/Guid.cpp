@@ -18,9 +18,8 @@ char* PutHex(char* out, uint32_t value, int digits) {
 }  // namespace
 
 LibString FormatGuid(GuidRecord guid) {
-  constexpr int kGuidLength = 38;
-  LibString text;
-  char* out = text.PrepareLength(kGuidLength);
+  char text[40];
+  char* out = text;
   *out++ = '{';
   out = PutHex(out, guid.Data1, 8);
   *out++ = '-';
@@ -32,6 +31,7 @@ LibString FormatGuid(GuidRecord guid) {
     if (i == 2) *out++ = '-';
     out = PutHex(out, guid.Data4[i], 2);
   }
-  *out = '}';
-  return text;
+  *out++ = '}';
+  *out = '\0';
+  return LibString(text);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "convert/ResultSize.h"
+#include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
@@ -73,8 +74,10 @@ LibString LibString::FormatHex(const void* data, int count, int mixed,
   const size_t prefixLength = prefix != nullptr ? std::strlen(prefix) : 0;
   const long long length =
       mixed != 0 ? MixedLength(bytes, count, prefixLength) : 2LL * count;
-  char* const old = m_pszText;
-  AllocBuffer(AppendedSize(length), false);
+  // The bytes or the prefix may lie in this string: its block is replaced
+  // only once the dump is written.
+  char* const old =
+      TakeResultBlock(*this, AppendedSize(length), {bytes, prefix});
   char* out = m_pszText;
   if (mixed != 0) {
     out = PutMixed(out, bytes, count, prefix, prefixLength);

@@ -11,6 +11,7 @@
 
 #include "convert/ResultSize.h"
 #include "platform/CodePage.h"
+#include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
@@ -64,9 +65,9 @@ LibString LibString::PercentEncode(const char* text) {
   long long length = 0;
   const unsigned char* end = bytes;
   for (; *end != 0; ++end) length += table[*end].length;
-  // The text may be this string's own: its block goes only at the end.
-  char* const old = m_pszText;
-  AllocBuffer(AppendedSize(length), false);
+  // The text may be this string's own: its block is replaced only once the
+  // encoded text is written.
+  char* const old = TakeResultBlock(*this, AppendedSize(length), {text});
   char* out = m_pszText;
   for (const unsigned char* p = bytes; p != end; ++p) {
     const EncodedByte& entry = table[*p];
