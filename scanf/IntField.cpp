@@ -97,6 +97,22 @@ const int8_t* DigitTableOf(char conversion) {
   }
 }
 
+// Takes up to `limit` digits of `text` into *accumulator (wrapping) and
+// returns how many. A fixed base lets the compiler turn the multiplication
+// into shifts and adds; kBase 0 multiplies by `base`.
+template <unsigned kBase>
+int TakeDigits(const int8_t* values, const unsigned char* text, int limit,
+               uint64_t* accumulator, uint64_t base = kBase) {
+  uint64_t value = 0;
+  int taken = 0;
+  for (int digit; taken < limit && (digit = values[text[taken]]) >= 0;
+       ++taken) {
+    value = value * (kBase != 0 ? kBase : base) + static_cast<uint64_t>(digit);
+  }
+  *accumulator = value;
+  return taken;
+}
+
 int BaseOf(char conversion) {
   switch (conversion) {
     case 'x':
@@ -222,11 +238,9 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   const auto* text = reinterpret_cast<const unsigned char*>(CurrentText(in));
   const int limit = field.hasWidth ? field.width : INT_MAX;
   uint64_t accumulator = 0;
-  int taken = 0;
-  for (int digit; taken < limit && (digit = values[text[taken]]) >= 0;
-       ++taken) {
-    accumulator = accumulator * base + static_cast<uint64_t>(digit);
-  }
+  const int taken =
+      base == 10 ? TakeDigits<10>(values, text, limit, &accumulator)
+                 : TakeDigits<0>(values, text, limit, &accumulator, base);
   // The reader as the character-by-character reading leaves it: the last
   // digit taken when the width ran out, else the character after the run
   // read and, unless it is the suffix letter, left unread.
