@@ -188,9 +188,14 @@ int LibString::Replace(const char* pattern, const char* replacement, int max) {
     return FindBytes(from, searchEnd, pattern, patternLength);
   };
   // First the count and the result's length, then one block written once.
+  // The first occurrences found are kept, so the writing pass searches
+  // again only past them.
+  constexpr int kKept = 128;
+  const char* kept[kKept];
   int count = 0;
   for (const char* at = next(text); at != nullptr && (max < 0 || count < max);
        at = next(at + patternLength)) {
+    if (count < kKept) kept[count] = at;
     ++count;
   }
   if (count == 0) return 0;
@@ -210,7 +215,7 @@ int LibString::Replace(const char* pattern, const char* replacement, int max) {
   char* out = m_pszText;
   const char* cursor = old;
   for (int done = 0; done < count; ++done) {
-    const char* at = next(cursor);
+    const char* at = done < kKept ? kept[done] : next(cursor);
     std::memcpy(out, cursor, static_cast<size_t>(at - cursor));
     out += at - cursor;
     std::memcpy(out, replacement, replacementLength);

@@ -39,6 +39,20 @@ uint64_t LoadWord(const char* p) {
 // differ with A-Z read as a-z, or 0. `*at` is that place (n when none).
 int FoldedDifference(const char* a, const char* b, size_t n, size_t* at) {
   size_t i = 0;
+  // Sixteen bytes at a time while they last: A-Z are the bytes whose value
+  // less 'A' is below 26 (unsigned), and get 0x20 added.
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  for (; i + 16 <= n; i += 16) {
+    Bytes16 x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    const Bytes16 foldX = x + ((x - 'A' < 26) & 0x20);
+    const Bytes16 foldY = y + ((y - 'A' < 26) & 0x20);
+    const Bytes16 differ = foldX != foldY;
+    uint64_t halves[2];
+    std::memcpy(halves, &differ, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) break;
+  }
   for (; i + 8 <= n; i += 8) {
     const uint64_t x = LoadWord(a + i);
     const uint64_t y = LoadWord(b + i);
