@@ -27,16 +27,22 @@ char* DigitsBackwards(char* end, uint64_t value) {
 // Strips the bytes of `set` from both ends of text[0..length); returns the
 // new length (the text is moved to the front).
 size_t TrimSet(char* text, size_t length, const char* set, size_t setLength) {
-  bool member[256] = {};
+  // A 256-bit set: cheaper to clear than a byte per value.
+  uint64_t member[4] = {};
   for (size_t i = 0; i < setLength; ++i) {
-    member[static_cast<unsigned char>(set[i])] = true;
+    const auto ch = static_cast<unsigned char>(set[i]);
+    member[ch >> 6] |= uint64_t{1} << (ch & 63);
   }
+  auto has = [&member](char c) {
+    const auto ch = static_cast<unsigned char>(c);
+    return (member[ch >> 6] >> (ch & 63) & 1) != 0;
+  };
   size_t start = 0;
-  while (start < length && member[static_cast<unsigned char>(text[start])]) {
+  while (start < length && has(text[start])) {
     ++start;
   }
   size_t end = length;
-  while (end > start && member[static_cast<unsigned char>(text[end - 1])]) {
+  while (end > start && has(text[end - 1])) {
     --end;
   }
   std::memmove(text, text + start, end - start);

@@ -8,6 +8,7 @@
 // Enclose build a new string and assign it.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -50,14 +51,17 @@ class ByteSet {
  public:
   explicit ByteSet(const char* set) {
     for (const char* p = set; *p != '\0'; ++p) {
-      member_[static_cast<unsigned char>(*p)] = true;
+      const auto ch = static_cast<unsigned char>(*p);
+      bits_[ch >> 6] |= uint64_t{1} << (ch & 63);
     }
   }
   // The terminator never belongs to a set.
-  bool Has(unsigned char ch) const { return member_[ch]; }
+  bool Has(unsigned char ch) const {
+    return (bits_[ch >> 6] >> (ch & 63) & 1) != 0;
+  }
 
  private:
-  bool member_[256] = {};
+  uint64_t bits_[4] = {};  // 256 bits, quicker to clear than 256 flags
 };
 
 // The first occurrence of the needle in [from, end), or null: memchr finds
