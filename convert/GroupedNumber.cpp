@@ -17,10 +17,15 @@ namespace {
 
 // The decimal digits of the magnitude, written backwards to end at `end`.
 char* DigitsBackwards(char* end, uint64_t value) {
-  do {
+  // 32-bit division is the quicker one once the value fits.
+  for (; value > UINT32_MAX; value /= 10) {
     *--end = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
+  }
+  uint32_t small = static_cast<uint32_t>(value);
+  do {
+    *--end = static_cast<char>('0' + small % 10);
+    small /= 10;
+  } while (small != 0);
   return end;
 }
 
@@ -81,11 +86,12 @@ LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
   char* const text = out;
   int group = digitCount % 3;  // the first group's size, then threes
   for (const char* d = digits; d != digitsEnd || sepCount != 0;) {
-    std::memcpy(out, d, static_cast<size_t>(group));
-    out += group;
-    d += group;
+    // Pieces of a few bytes: plain copies beat calls to memcpy here.
+    for (int k = 0; k < group; ++k) *out++ = *d++;
     group = 3;
-    if (sepLength != 0) {
+    if (sepLength == 1) {
+      *out++ = *separator;
+    } else if (sepLength != 0) {
       std::memcpy(out, separator, sepLength);
       out += sepLength;
     }
