@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -384,6 +385,12 @@ void StringCases() {
 // Converters against ICU or a short table-driven loop
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+// The numbers of the converter cases, read through Hide so that no side is
+// worked out at compile time.
+uint32_t kGroupedValue = 2345678901u;
+uint32_t kSizeValue = 1536000u;
+uint32_t kWordsValue = 1234567u;
+int32_t kRomanValue = 3888;
 
 void ConverterCases() {
   static const std::string kBytes =
@@ -443,10 +450,11 @@ void ConverterCases() {
     return std::string_view(*percentPeer);
   });
 
-  static const GuidRecord kGuid = {
+  static GuidRecord kGuid = {
       0x12345678, 0x9ABC, 0xDEF0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
   BeginCase("Convert/guid");
-  Ours("FormatGuid", [] { return std::string(View(FormatGuid(kGuid))); });
+  Ours("FormatGuid",
+       [] { return std::string(View(FormatGuid(*Hide(&kGuid)))); });
   Peer("table loop", [] {
     std::string text(38, '\0');
     char* out = text.data();
@@ -455,15 +463,16 @@ void ConverterCases() {
         *out++ = kHexDigits[(value >> shift) & 15];
     };
     *out++ = '{';
-    put(kGuid.Data1, 8);
+    const GuidRecord& guid = *Hide(&kGuid);
+    put(guid.Data1, 8);
     *out++ = '-';
-    put(kGuid.Data2, 4);
+    put(guid.Data2, 4);
     *out++ = '-';
-    put(kGuid.Data3, 4);
+    put(guid.Data3, 4);
     *out++ = '-';
     for (int i = 0; i < 8; ++i) {
       if (i == 2) *out++ = '-';
-      put(kGuid.Data4[i], 2);
+      put(guid.Data4[i], 2);
     }
     *out = '}';
     return text;
@@ -472,13 +481,14 @@ void ConverterCases() {
   BeginCase("Convert/grouped");
   auto grouped = std::make_shared<LibString>();
   Ours("FormatGrouped", [=] {
-    return std::string(View(grouped->FormatGrouped(2345678901u, 0, ",", 1)));
+    return std::string(
+        View(grouped->FormatGrouped(*Hide(&kGroupedValue), 0, ",", 1)));
   });
   Peer("digit loop", [] {
     char digits[24];
     char* end = digits + sizeof digits;
     char* p = end;
-    uint64_t v = 2345678901u;
+    uint64_t v = *Hide(&kGroupedValue);
     int n = 0;
     do {
       if (n > 0 && n % 3 == 0) *--p = ',';
@@ -491,8 +501,9 @@ void ConverterCases() {
 
   BeginCase("Convert/size");
   auto size = std::make_shared<LibString>();
-  Ours("FormatSize",
-       [=] { return std::string(View(size->FormatSize(1536000u, 0, 0))); });
+  Ours("FormatSize", [=] {
+    return std::string(View(size->FormatSize(*Hide(&kSizeValue), 0, 0)));
+  });
   Peer("table loop", [] {
     static constexpr struct {
       int64_t divisor;
@@ -501,7 +512,7 @@ void ConverterCases() {
                   {int64_t{1} << 30, " Gb"},
                   {int64_t{1} << 20, " Mb"},
                   {int64_t{1} << 10, " Kb"}};
-    const int64_t value = 1536000;
+    const int64_t value = *Hide(&kSizeValue);
     const auto* unit = kUnits;
     while (value < unit->divisor) ++unit;
     char text[32];
@@ -521,11 +532,11 @@ void ConverterCases() {
                                              icu::Locale("ru"), status);
   auto words = std::make_shared<LibString>();
   Ours("FormatWords", [=] {
-    return std::string(View(words->FormatWords(1234567u, 0, 0, 1)));
+    return std::string(View(words->FormatWords(*Hide(&kWordsValue), 0, 0, 1)));
   });
   Peer("ICU spellout", [] {
     icu::UnicodeString text;
-    spellout.format(static_cast<int32_t>(1234567), text);
+    spellout.format(static_cast<int32_t>(*Hide(&kWordsValue)), text);
     return Utf16To1251(std::u16string_view(text.getBuffer(),
                                            static_cast<size_t>(text.length())));
   });
@@ -534,12 +545,13 @@ void ConverterCases() {
   static icu::RuleBasedNumberFormat roman(icu::URBNF_NUMBERING_SYSTEM,
                                           icu::Locale::getRoot(), status);
   auto numeral = std::make_shared<LibString>();
-  Ours("FormatRoman",
-       [=] { return std::string(View(numeral->FormatRoman(3888))); });
+  Ours("FormatRoman", [=] {
+    return std::string(View(numeral->FormatRoman(*Hide(&kRomanValue))));
+  });
   Peer("ICU roman", [] {
     icu::UnicodeString text;
     UErrorCode formatStatus = U_ZERO_ERROR;
-    roman.format(static_cast<int32_t>(3888), text, formatStatus);
+    roman.format(*Hide(&kRomanValue), text, formatStatus);
     std::string out;
     text.toUTF8String(out);
     return out;
@@ -572,18 +584,25 @@ bool SidesAgree() {
   return agree;
 }
 
-// Keeps each benchmark's CPU time per iteration, by name.
+// Keeps each benchmark's CPU time per iteration, by name: the median when
+// the runs are repeated, else the one run.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[name] = run.GetAdjustedCPUTime();
+        medians.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
+        times[name] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  std::set<std::string> medians;
 };
 
 void PrintRatios(const std::map<std::string, double>& times) {
