@@ -46,9 +46,9 @@ int FoldedDifference(const char* a, const char* b, size_t n, size_t* at) {
     Bytes16 x, y;
     std::memcpy(&x, a + i, sizeof x);
     std::memcpy(&y, b + i, sizeof y);
-    const Bytes16 foldX = x + ((x - 'A' < 26) & 0x20);
-    const Bytes16 foldY = y + ((y - 'A' < 26) & 0x20);
-    const Bytes16 differ = foldX != foldY;
+    const Bytes16 foldX = x + (reinterpret_cast<Bytes16>(x - 'A' < 26) & 0x20);
+    const Bytes16 foldY = y + (reinterpret_cast<Bytes16>(y - 'A' < 26) & 0x20);
+    const Bytes16 differ = reinterpret_cast<Bytes16>(foldX != foldY);
     uint64_t halves[2];
     std::memcpy(halves, &differ, sizeof halves);
     if ((halves[0] | halves[1]) != 0) break;
