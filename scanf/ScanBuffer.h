@@ -14,6 +14,7 @@ class ScanBuffer {
   ScanBuffer& operator=(const ScanBuffer&) = delete;
 
   char* data() { return m_data; }
+  const char* data() const { return m_data; }
   size_t capacity() const { return m_capacity; }
   // Makes room for at least n bytes, keeping the bytes held so far; returns
   // the (possibly moved) data. Grows by at least doubling, so a run of small

@@ -56,7 +56,15 @@ class ScanEngine {
   void InsertAt(size_t index, const char* text, int count);
 
   ScanReader m_in;
-  ScanBuffer<512> m_copy;  // the working copy of the format
+  // The format as it is read. Most formats insert nothing, so the scan
+  // reads the caller's format in place; the first insertion copies it into
+  // m_copy, the working copy, which the scan reads from then on.
+  const char* Format() const { return m_owned ? m_copy.data() : m_source; }
+  void TakeCopy(size_t room);
+
+  const char* m_source;
+  bool m_owned = false;
+  ScanBuffer<512> m_copy;
   size_t m_copyLength = 0;
   size_t m_format = 0;  // index of the format cursor in the working copy
   ScanBuffer<kWorkAreaSize> m_work;

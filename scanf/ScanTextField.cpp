@@ -56,7 +56,7 @@ bool ScanEngine::ScanTextField(const Directive& directive, ScanField& field,
 // copy into the work area and builds the character set from it. A leading
 // '~' reads as '^'. Returns the expression's length, 0 when it is unclosed.
 int ScanEngine::PrepareBracket(size_t conversionIndex, bool* complement) {
-  const char* open = m_copy.data() + conversionIndex;
+  const char* open = Format() + conversionIndex;
   const int length = BracketExprLength(open);
   if (length == 0) return 0;
   const size_t size = static_cast<size_t>(length);
@@ -167,7 +167,7 @@ char* ScanEngine::BuildCopy(const Directive& directive, size_t conversionIndex,
     out = std::to_chars(out, out + 10, directive.precision - 1).ptr;
   }
   if (directive.conversion == '[') {
-    std::memcpy(out, m_copy.data() + conversionIndex,
+    std::memcpy(out, Format() + conversionIndex,
                 static_cast<size_t>(exprLength));
     out += exprLength;
   } else {
@@ -193,7 +193,7 @@ void ScanEngine::InsertExpansions(const Directive& directive,
     // copies so that the delimiters are skipped right after this field.
     char* skip = m_work.data() + BuiltOffset(static_cast<size_t>(exprLength));
     std::memcpy(skip, "%*[", 3);
-    std::memcpy(skip + 3, m_copy.data() + conversionIndex + 2,
+    std::memcpy(skip + 3, Format() + conversionIndex + 2,
                 static_cast<size_t>(exprLength) - 2);
     skip[exprLength + 1] = '\0';
     InsertAt(nextIndex, skip, 1);
@@ -202,6 +202,7 @@ void ScanEngine::InsertExpansions(const Directive& directive,
 
 void ScanEngine::InsertAt(size_t index, const char* text, int count) {
   const size_t added = std::strlen(text) * static_cast<size_t>(count);
+  if (!m_owned) TakeCopy(added);
   char* copy = m_copy.Reserve(m_copyLength + added + 1);
   InsertRepeated(copy + index, text, count);
   m_copyLength += added;
