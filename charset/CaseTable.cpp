@@ -59,6 +59,5 @@ constexpr CaseTables kCaseTables = BuildCaseTables();
 
 }  // namespace
 
-unsigned char ToUpper1251(unsigned char ch) { return kCaseTables.upper[ch]; }
-
-unsigned char ToLower1251(unsigned char ch) { return kCaseTables.lower[ch]; }
+extern const std::array<unsigned char, 256> kUpperCase1251 = kCaseTables.upper;
+extern const std::array<unsigned char, 256> kLowerCase1251 = kCaseTables.lower;

@@ -1,9 +1,60 @@
 // Decimal digits grouped by threes with a separator: 1234567 as "1,234,567".
+//
+// The text is laid out in a scratch area as the first group (the digits
+// left over by the groups of three, possibly none) and every group of three,
+// each followed by the separator; then every byte of the separator is
+// trimmed from both ends, which drops the separator after the last group and
+// the one after an empty first group. The separator may be this string's own
+// text.
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "string/LibString.h"
+
+namespace {
+
+// The decimal digits of the magnitude, written backwards to end at `end`.
+char* DigitsBackwards(char* end, uint64_t value) {
+  // 32-bit division is the quicker one once the value fits.
+  for (; value > UINT32_MAX; value /= 10) {
+    *--end = static_cast<char>('0' + value % 10);
+  }
+  uint32_t small = static_cast<uint32_t>(value);
+  do {
+    *--end = static_cast<char>('0' + small % 10);
+    small /= 10;
+  } while (small != 0);
+  return end;
+}
+
+// Strips the bytes of `set` from both ends of text[0..length); returns the
+// new length (the text is moved to the front).
+size_t TrimSet(char* text, size_t length, const char* set, size_t setLength) {
+  // A 256-bit set: cheaper to clear than a byte per value.
+  uint64_t member[4] = {};
+  for (size_t i = 0; i < setLength; ++i) {
+    const auto ch = static_cast<unsigned char>(set[i]);
+    member[ch >> 6] |= uint64_t{1} << (ch & 63);
+  }
+  auto has = [&member](char c) {
+    const auto ch = static_cast<unsigned char>(c);
+    return (member[ch >> 6] >> (ch & 63) & 1) != 0;
+  };
+  size_t start = 0;
+  while (start < length && has(text[start])) {
+    ++start;
+  }
+  size_t end = length;
+  while (end > start && has(text[end - 1])) {
+    --end;
+  }
+  std::memmove(text, text + start, end - start);
+  return end - start;
+}
+
+}  // namespace
 
 LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
                                    const char* separator, int mode) {
@@ -11,26 +62,46 @@ LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
   const int64_t value =
       mode == 0 ? static_cast<int64_t>(high * 1000000000ULL + low)
                 : static_cast<int64_t>((uint64_t{high} << 32) | low);
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
-  const bool negative = digits[0] == '-';
-  const std::string number = digits + (negative ? 1 : 0);
-  const std::string sep = separator != nullptr ? separator : "";
+  const bool negative = value < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value)
+                                      : static_cast<uint64_t>(value);
+  char digitArea[24];
+  char* const digitsEnd = digitArea + sizeof digitArea;
+  const char* const digits = DigitsBackwards(digitsEnd, magnitude);
+  const int digitCount = static_cast<int>(digitsEnd - digits);
+  const size_t sepLength = separator != nullptr ? std::strlen(separator) : 0;
+  const int sepCount = sepLength != 0 ? 1 + digitCount / 3 : 0;
+  // Laid out on the stack, or for a long separator on the heap; the
+  // separator may be this string's own text, which Assign copes with.
+  const size_t laidOut = 1 + static_cast<size_t>(digitCount) +
+                         sepLength * static_cast<size_t>(sepCount);
+  char small[64];
+  std::unique_ptr<char[]> large;
+  char* const area = laidOut <= sizeof small
+                         ? small
+                         : (large.reset(new char[laidOut]), large.get());
 
-  // The leading group holds the digits left over by the groups of three.
-  const size_t leading = number.size() % 3;
-  std::string text = number.substr(0, leading) + sep;
-  for (size_t at = leading; at < number.size(); at += 3) {
-    text += number.substr(at, 3) + sep;
+  char* out = area;
+  if (negative) *out++ = '-';
+  char* const text = out;
+  int group = digitCount % 3;  // the first group's size, then threes
+  for (const char* d = digits; d != digitsEnd || sepCount != 0;) {
+    // Pieces of a few bytes: plain copies beat calls to memcpy here.
+    for (int k = 0; k < group; ++k) *out++ = *d++;
+    group = 3;
+    if (sepLength == 1) {
+      *out++ = *separator;
+    } else if (sepLength != 0) {
+      std::memcpy(out, separator, sepLength);
+      out += sepLength;
+    }
+    if (d == digitsEnd) break;
   }
-  // Drops the separator after the last group and the one after an empty
-  // leading group.
-  if (!sep.empty()) {
-    const size_t first = text.find_first_not_of(sep);
-    text = first == std::string::npos
-               ? std::string()
-               : text.substr(first, text.find_last_not_of(sep) + 1 - first);
-  }
-  Assign(((negative ? "-" : "") + text).c_str());
+  size_t length = static_cast<size_t>(out - text);
+  if (sepLength != 0) length = TrimSet(text, length, separator, sepLength);
+  const size_t total = static_cast<size_t>(text - area) + length;
+  // Nothing left (a separator of digits trims them all) is the empty string.
+  if (total > INT32_MAX) throw std::bad_alloc();
+  Assign(area, static_cast<int>(total));
   return *this;
 }

@@ -1,15 +1,37 @@
-// GUID records as braced upper-case hexadecimal text.
+// GUID records as braced upper-case hexadecimal text, written by table.
 #include "convert/Guid.h"
 
-#include <cstdio>
+#include <cstdint>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The `digits` hexadecimal digits of `value`, most significant first.
+char* PutHex(char* out, uint32_t value, int digits) {
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    *out++ = kHexDigits[(value >> shift) & 0xF];
+  }
+  return out;
+}
+
+}  // namespace
 
 LibString FormatGuid(GuidRecord guid) {
   char text[40];
-  const uint8_t* tail = guid.Data4;
-  std::snprintf(
-      text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-      static_cast<unsigned>(guid.Data1), static_cast<unsigned>(guid.Data2),
-      static_cast<unsigned>(guid.Data3), tail[0], tail[1], tail[2], tail[3],
-      tail[4], tail[5], tail[6], tail[7]);
+  char* out = text;
+  *out++ = '{';
+  out = PutHex(out, guid.Data1, 8);
+  *out++ = '-';
+  out = PutHex(out, guid.Data2, 4);
+  *out++ = '-';
+  out = PutHex(out, guid.Data3, 4);
+  *out++ = '-';
+  for (int i = 0; i < 8; ++i) {
+    if (i == 2) *out++ = '-';
+    out = PutHex(out, guid.Data4[i], 2);
+  }
+  *out++ = '}';
+  *out = '\0';
   return LibString(text);
 }

@@ -1,7 +1,10 @@
 // Floating fields of the formatted scanner.
 #include "scanf/FloatField.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <system_error>
 
 #include "charset/CharClass.h"
 #include "platform/CNumber.h"
@@ -18,7 +21,14 @@ double RoundToPlaces(double value, int places) {
 }
 
 double ConvertFloatText(const char* text) {
-  // The field text always uses '.', whatever the process locale says.
+  // The field text is digits with '.', never locale-dependent: from_chars
+  // reads it correctly rounded, as strtod does, without strtod's locale and
+  // stream machinery. Past the range of a double it reports instead of
+  // giving HUGE_VAL or 0, and strtod's answer is taken for those.
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(text, text + std::strlen(text), value);
+  if (error == std::errc()) return value;
   return ParseDoubleC(text);
 }
 

@@ -1,6 +1,9 @@
 // Integer fields of the formatted scanner and their base detection.
 #include "scanf/IntField.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 
@@ -60,6 +63,56 @@ int DigitValue(int ch, char conversion) {
   }
 }
 
+// Digit values by byte for one conversion: DigitValue over all 256 bytes,
+// worked out once, so the digit loop does one load per character.
+struct DigitTables {
+  int8_t hex[256], dec[256], oct[256], bin[256];
+};
+
+const DigitTables& Digits() {
+  static const DigitTables tables = [] {
+    DigitTables built{};
+    for (int ch = 0; ch < 256; ++ch) {
+      built.hex[ch] = static_cast<int8_t>(DigitValue(ch, 'x'));
+      built.dec[ch] = static_cast<int8_t>(DigitValue(ch, 'd'));
+      built.oct[ch] = static_cast<int8_t>(DigitValue(ch, 'o'));
+      built.bin[ch] = static_cast<int8_t>(DigitValue(ch, 'b'));
+    }
+    return built;
+  }();
+  return tables;
+}
+
+const int8_t* DigitTableOf(char conversion) {
+  const DigitTables& tables = Digits();
+  switch (conversion) {
+    case 'x':
+      return tables.hex;
+    case 'b':
+      return tables.bin;
+    case 'o':
+      return tables.oct;
+    default:
+      return tables.dec;  // 'd', 'u'
+  }
+}
+
+// Takes up to `limit` digits of `text` into *accumulator (wrapping) and
+// returns how many. A fixed base lets the compiler turn the multiplication
+// into shifts and adds; kBase 0 multiplies by `base`.
+template <unsigned kBase>
+int TakeDigits(const int8_t* values, const unsigned char* text, int limit,
+               uint64_t* accumulator, uint64_t base = kBase) {
+  uint64_t value = 0;
+  int taken = 0;
+  for (int digit; taken < limit && (digit = values[text[taken]]) >= 0;
+       ++taken) {
+    value = value * (kBase != 0 ? kBase : base) + static_cast<uint64_t>(digit);
+  }
+  *accumulator = value;
+  return taken;
+}
+
 int BaseOf(char conversion) {
   switch (conversion) {
     case 'x':
@@ -86,7 +139,11 @@ const char* IntTokenEnd(const char* text) {
   return text;
 }
 
-char DetectIntBase(const char* text, IntBaseForm* form) {
+namespace {
+
+// DetectIntBase; with `wantLetter` false, the form alone: the fallback's
+// runs, which only name a letter, are not looked for.
+char DetectForm(const char* text, IntBaseForm* form, bool wantLetter) {
   IntBaseForm found = IntBaseForm::kNone;
   char letter = 0;
   const char* digits = text;
@@ -111,7 +168,13 @@ char DetectIntBase(const char* text, IntBaseForm* form) {
     target = run;
   }
   *form = IntBaseForm::kNone;
-  return FallbackBase(text, target);
+  return wantLetter ? FallbackBase(text, target) : 0;
+}
+
+}  // namespace
+
+char DetectIntBase(const char* text, IntBaseForm* form) {
+  return DetectForm(text, form, true);
 }
 
 void StoreInteger(const ScanField& field, int64_t value) {
@@ -158,31 +221,37 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   if (!TakeSign(in, field, &negative)) return false;
   const char* digitsStart = CurrentText(in);
   IntBaseForm form = IntBaseForm::kNone;
-  const char letter = DetectIntBase(digitsStart, &form);
+  // Only %i reads in the detected base; the others need just the form.
+  const bool wantLetter = field.conversion == 'i';
+  const char letter = DetectForm(digitsStart, &form, wantLetter);
   // %i reads in the detected base; without one, it reads decimal digits.
   const char conversion =
-      field.conversion == 'i' ? (letter != 0 ? letter : 'd') : field.conversion;
+      wantLetter ? (letter != 0 ? letter : 'd') : field.conversion;
   const char* suffix =
       form == IntBaseForm::kSuffix ? IntTokenEnd(digitsStart) - 1 : nullptr;
   if (form == IntBaseForm::kPrefix && !TakePrefix(in, field)) return false;
 
+  // The digit run straight from the text: the current character is the
+  // first candidate, and at most the width's places are taken.
+  const int8_t* values = DigitTableOf(conversion);
   const uint64_t base = static_cast<uint64_t>(BaseOf(conversion));
+  const auto* text = reinterpret_cast<const unsigned char*>(CurrentText(in));
+  const int limit = field.hasWidth ? field.width : INT_MAX;
   uint64_t accumulator = 0;
-  bool hasDigits = false;
-  bool pending = true;  // the current character is read but not yet taken
-  for (int digit; (digit = DigitValue(in.last, conversion)) >= 0;) {
-    accumulator = accumulator * base + static_cast<uint64_t>(digit);
-    hasDigits = true;
-    if (field.hasWidth && --field.width <= 0) {
-      pending = false;
-      break;
-    }
+  const int taken =
+      base == 10 ? TakeDigits<10>(values, text, limit, &accumulator)
+                 : TakeDigits<0>(values, text, limit, &accumulator, base);
+  // The reader as the character-by-character reading leaves it: the last
+  // digit taken when the width ran out, else the character after the run
+  // read and, unless it is the suffix letter, left unread.
+  in.Unread();
+  in.Advance(taken);
+  if (field.hasWidth) field.width -= taken;
+  if (taken < limit) {
     in.Read();
+    if (!(suffix != nullptr && CurrentText(in) == suffix)) in.Unread();
   }
-  if (pending && !(suffix != nullptr && CurrentText(in) == suffix)) {
-    in.Unread();
-  }
-  if (!hasDigits) return false;
+  if (taken == 0) return false;
   if (negative) accumulator = 0 - accumulator;
   if (field.assign) StoreInteger(field, static_cast<int64_t>(accumulator));
   return true;

@@ -14,12 +14,15 @@ class ScanBuffer {
   ScanBuffer& operator=(const ScanBuffer&) = delete;
 
   char* data() { return m_data; }
+  const char* data() const { return m_data; }
   size_t capacity() const { return m_capacity; }
   // Makes room for at least n bytes, keeping the bytes held so far; returns
-  // the (possibly moved) data.
+  // the (possibly moved) data. Grows by at least doubling, so a run of small
+  // insertions costs amortised linear time.
   char* Reserve(size_t n) {
     if (n <= m_capacity) return m_data;
-    auto larger = std::make_unique<char[]>(n);
+    if (n < 2 * m_capacity) n = 2 * m_capacity;
+    auto larger = std::make_unique_for_overwrite<char[]>(n);
     std::memcpy(larger.get(), m_data, m_capacity);
     m_heap = std::move(larger);
     m_data = m_heap.get();

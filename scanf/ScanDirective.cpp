@@ -1,5 +1,4 @@
-// The directive parser of the formatted scanner and the pre-pass that sizes
-// its working copy.
+// The directive parser of the formatted scanner.
 #include "scanf/ScanDirective.h"
 
 #include <climits>
@@ -39,10 +38,6 @@ void ReadModifier(const char** cursor, Directive* directive) {
       return;
   }
   *cursor = text + 1;
-}
-
-size_t SaturatingMul(size_t a, size_t b) {
-  return b != 0 && a > SIZE_MAX / b ? SIZE_MAX : a * b;
 }
 
 }  // namespace
@@ -88,29 +83,4 @@ bool IsFieldConversion(char conversion) {
     default:
       return false;
   }
-}
-
-size_t WorkingCopyCapacity(const char* format, size_t length) {
-  size_t precisions = 0;
-  // Without a '.' no directive has a precision: the walk can be spared.
-  const bool hasPrecisions = std::memchr(format, '.', length) != nullptr;
-  const char* text = hasPrecisions ? std::strchr(format, '%') : nullptr;
-  while (text != nullptr) {
-    Directive directive;
-    const char* conversion = ParseDirective(text + 1, &directive);
-    if (conversion == nullptr) break;
-    const char kind = directive.conversion;
-    if ((kind == 'c' || kind == 's' || kind == '[') && directive.hasPrecision) {
-      precisions += static_cast<size_t>(directive.precision);
-    }
-    const char* next = conversion + 1;
-    if (kind == '[') {
-      const int exprLength = BracketExprLength(conversion);
-      if (exprLength == 0) break;  // the scan ends at this directive
-      next = conversion + exprLength;
-    }
-    text = std::strchr(next, '%');
-  }
-  const size_t scaled = SaturatingMul(SaturatingMul(1 + precisions, 2), length);
-  return scaled > SIZE_MAX - 260 ? SIZE_MAX : scaled + 260;
 }

@@ -36,9 +36,3 @@ const char* ParseDirective(const char* text, Directive* directive);
 // Whether the folded conversion reads or counts a field; any other character
 // is a literal that must match the input.
 bool IsFieldConversion(char conversion);
-
-// Bytes the working copy of `format` needs so that every repetition and
-// complement skip fits: (1 + P) * 2 * L + 260, L being the format's length
-// and P the sum of the precisions of its %c, %s and %[ directives. `length`
-// is the format's length.
-size_t WorkingCopyCapacity(const char* format, size_t length);

@@ -16,6 +16,12 @@
 // a decoded literal. It grows for longer expressions and literals.
 inline constexpr size_t kWorkAreaSize = 400;
 inline constexpr size_t kBuiltDirectiveOffset = 200;
+// Room a built directive needs beyond its bracket expression: "%*", a
+// precision of up to ten digits with its point, and the terminator.
+inline constexpr size_t kBuiltDirectiveExtra = 14;
+// A working copy whose read part is longer than this drops that part, so a
+// long run of repetitions keeps it small.
+inline constexpr size_t kCopyCompactionThreshold = 4096;
 
 class ScanEngine {
  public:
@@ -50,7 +56,15 @@ class ScanEngine {
   void InsertAt(size_t index, const char* text, int count);
 
   ScanReader m_in;
-  ScanBuffer<512> m_copy;  // the working copy of the format
+  // The format as it is read. Most formats insert nothing, so the scan
+  // reads the caller's format in place; the first insertion copies it into
+  // m_copy, the working copy, which the scan reads from then on.
+  const char* Format() const { return m_owned ? m_copy.data() : m_source; }
+  void TakeCopy(size_t room);
+
+  const char* m_source;
+  bool m_owned = false;
+  ScanBuffer<512> m_copy;
   size_t m_copyLength = 0;
   size_t m_format = 0;  // index of the format cursor in the working copy
   ScanBuffer<kWorkAreaSize> m_work;

@@ -32,11 +32,16 @@ int ScanText(const char* text, const char* format, va_list args) {
 
 ScanEngine::ScanEngine(const char* text, const char* format, va_list args)
     : m_in{text != nullptr ? text : ""} {
-  if (format == nullptr) format = "";
-  m_copyLength = std::strlen(format);
-  char* copy = m_copy.Reserve(WorkingCopyCapacity(format, m_copyLength));
-  std::memcpy(copy, format, m_copyLength + 1);
+  m_source = format != nullptr ? format : "";
   va_copy(m_args, args);
+}
+
+void ScanEngine::TakeCopy(size_t room) {
+  m_copyLength = std::strlen(m_source);
+  // Room for the format and a few inserted directives; insertions grow it.
+  char* copy = m_copy.Reserve(m_copyLength + room + 260);
+  std::memcpy(copy, m_source, m_copyLength + 1);
+  m_owned = true;
 }
 
 ScanEngine::~ScanEngine() { va_end(m_args); }
@@ -49,7 +54,7 @@ int ScanEngine::Run() {
 }
 
 bool ScanEngine::Step() {
-  const char* copy = m_copy.data();
+  const char* copy = Format();
   if (copy[m_format] == '\0') return false;
   m_in.SkipWhile(CLASS_SPACE);
   while (HasAnyClass(copy[m_format], CLASS_SPACE)) ++m_format;
@@ -81,7 +86,7 @@ ScanField FieldOf(const Directive& directive) {
 }  // namespace
 
 bool ScanEngine::RunDirective() {
-  const char* copy = m_copy.data();
+  const char* copy = Format();
   Directive directive;
   const char* conversion = ParseDirective(copy + m_format + 1, &directive);
   if (conversion == nullptr) return false;
@@ -144,6 +149,12 @@ bool ScanEngine::ConvertField(const Directive& directive, ScanField& field,
 bool ScanEngine::Complete(size_t nextIndex, bool counted) {
   if (counted) ++m_completed;
   m_format = nextIndex;
-  const char* next = m_copy.data() + nextIndex;
+  if (m_owned && m_format > kCopyCompactionThreshold) {
+    char* copy = m_copy.data();
+    std::memmove(copy, copy + m_format, m_copyLength - m_format + 1);
+    m_copyLength -= m_format;
+    m_format = 0;
+  }
+  const char* next = Format() + m_format;
   return !m_in.LastEndsText() || (next[0] == '%' && next[1] == 'n');
 }

@@ -21,7 +21,9 @@
 //
 // The scanner cannot know a destination's size: %s and %[ without a width
 // may write the rest of the text plus a terminator, exactly as scanf does.
-// Give a width for every bounded buffer.
+// Give a width for every bounded buffer. A destination may overlap the text
+// being scanned: each field is stored as it was read, and later fields read
+// the text as the earlier stores left it.
 #pragma once
 
 #include <cstdarg>

@@ -2,15 +2,16 @@
 // reader over a character set, quoted %s fields, and the directives that a
 // precision or a complement bracket expression inserts into the format.
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 
 #include "charset/CharClass.h"
-#include "text/Literal.h"
-#include "text/TokenSkip.h"
 #include "scanf/ScanEngine.h"
 #include "scanf/ScanText.h"
+#include "text/Literal.h"
+#include "text/TokenSkip.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ bool ScanEngine::ScanTextField(const Directive& directive, ScanField& field,
 // copy into the work area and builds the character set from it. A leading
 // '~' reads as '^'. Returns the expression's length, 0 when it is unclosed.
 int ScanEngine::PrepareBracket(size_t conversionIndex, bool* complement) {
-  const char* open = m_copy.data() + conversionIndex;
+  const char* open = Format() + conversionIndex;
   const int length = BracketExprLength(open);
   if (length == 0) return 0;
   const size_t size = static_cast<size_t>(length);
-  char* expression =
-      m_work.Reserve(std::max(kWorkAreaSize, BuiltOffset(size) + size + 3));
+  char* expression = m_work.Reserve(
+      std::max(kWorkAreaSize, BuiltOffset(size) + size + kBuiltDirectiveExtra));
   std::memcpy(expression, open, size);
   expression[size] = '\0';
   *complement = expression[1] == '~';
@@ -79,7 +80,8 @@ void ScanEngine::ReadCharacters(ScanReader& source, const Directive& directive,
   } else {
     const int taken = TakeRun(source, field);
     if (!field.assign) return;
-    std::memcpy(out, source.cursor - taken, static_cast<size_t>(taken));
+    // The destination may overlap the text being scanned.
+    std::memmove(out, source.cursor - taken, static_cast<size_t>(taken));
     out += taken;
   }
   if (!field.assign) return;
@@ -150,15 +152,22 @@ void ScanEngine::ReadQuotedField(const Directive& directive, ScanField& field) {
 }
 
 // Builds, in the work area, the copy of the directive that a precision
-// repeats: no width, no precision, no size modifier.
+// repeats: no width and no size modifier. It carries the repetitions still
+// to come as its own precision, so a precision of N puts one copy at a time
+// into the format, never all N - 1 at once: the working copy grows with the
+// fields actually read, not with the number asked for.
 char* ScanEngine::BuildCopy(const Directive& directive, size_t conversionIndex,
                             int exprLength) {
   char* out = m_work.data() + BuiltOffset(static_cast<size_t>(exprLength));
   char* built = out;
   *out++ = '%';
   if (directive.suppressed) *out++ = '*';
+  if (directive.precision > 2) {
+    *out++ = '.';
+    out = std::to_chars(out, out + 10, directive.precision - 1).ptr;
+  }
   if (directive.conversion == '[') {
-    std::memcpy(out, m_copy.data() + conversionIndex,
+    std::memcpy(out, Format() + conversionIndex,
                 static_cast<size_t>(exprLength));
     out += exprLength;
   } else {
@@ -177,14 +186,14 @@ void ScanEngine::InsertExpansions(const Directive& directive,
                                   int exprLength, bool complement) {
   if (directive.hasPrecision && directive.precision > 1) {
     const char* built = BuildCopy(directive, conversionIndex, exprLength);
-    InsertAt(nextIndex, built, directive.precision - 1);
+    InsertAt(nextIndex, built, 1);
   }
   if (complement) {
     // "%*[" and the rest of the expression after its '~', placed before the
     // copies so that the delimiters are skipped right after this field.
     char* skip = m_work.data() + BuiltOffset(static_cast<size_t>(exprLength));
     std::memcpy(skip, "%*[", 3);
-    std::memcpy(skip + 3, m_copy.data() + conversionIndex + 2,
+    std::memcpy(skip + 3, Format() + conversionIndex + 2,
                 static_cast<size_t>(exprLength) - 2);
     skip[exprLength + 1] = '\0';
     InsertAt(nextIndex, skip, 1);
@@ -193,6 +202,7 @@ void ScanEngine::InsertExpansions(const Directive& directive,
 
 void ScanEngine::InsertAt(size_t index, const char* text, int count) {
   const size_t added = std::strlen(text) * static_cast<size_t>(count);
+  if (!m_owned) TakeCopy(added);
   char* copy = m_copy.Reserve(m_copyLength + added + 1);
   InsertRepeated(copy + index, text, count);
   m_copyLength += added;

@@ -60,3 +60,32 @@ int64_t EstimateItem(const FormatSpec& spec, FormatArgument argument,
   }
   return 0;
 }
+
+int64_t EstimateFormatted(const char* format, va_list argList) {
+  if (format == nullptr) return 0;
+  FormatArgs args(argList);
+  int64_t estimate = 0;
+  const char* cursor = format;
+  for (;;) {
+    const char* percent = std::strchr(cursor, '%');
+    if (percent == nullptr) {
+      return estimate + static_cast<int64_t>(std::strlen(cursor));
+    }
+    estimate += percent - cursor;
+    if (percent[1] == '%') {
+      estimate += 1;
+      cursor = percent + 2;
+      continue;
+    }
+    if (percent[1] == '\0') return estimate;  // a lone % counts nothing
+    cursor = percent + 1;
+    const FormatSpec spec = ParseFormatSpec(cursor, args);
+    const FormatArgument argument = FormatArgumentOf(spec);
+    const FormatValue value = TakeFormatArgument(argument, args);
+    estimate +=
+        2 * int64_t{spec.alternateCount} + EstimateItem(spec, argument, value);
+    if (spec.conversion == '\0') return estimate;
+    ++estimate;  // the conversion character
+    ++cursor;
+  }
+}

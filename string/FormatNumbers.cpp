@@ -113,7 +113,7 @@ int PrefixOf(const FormatSpec& spec, const IntegerValue& value,
 
 void PutInteger(FormatSink& sink, const FormatSpec& spec,
                 FormatArgument argument, int64_t raw) {
-  if (ExceedsFormattedLength(spec)) return sink.Fail();
+  if (ExceedsConversionLength(spec, true)) return sink.Fail();
   const IntegerValue value = IntegerValueOf(spec, argument, raw);
   // A precision is the least number of digits; a precision of 0 prints no
   // digit for 0. A negative precision counts as none.
@@ -236,8 +236,8 @@ bool PutRealDirectly(FormatSink& sink, const FormatSpec& spec, double value) {
 }  // namespace
 
 void PutReal(FormatSink& sink, const FormatSpec& spec, double value) {
-  // A field no string could hold is refused before the C library pads it.
-  if (ExceedsFormattedLength(spec)) return sink.Fail();
+  // A field this large is refused before the C library pads it.
+  if (ExceedsConversionLength(spec, true)) return sink.Fail();
   if (PutRealDirectly(sink, spec, value)) return;
   char format[64];
   BuildRealFormat(spec, format);

@@ -54,8 +54,12 @@ inline FormatField FieldOf(const FormatSpec& spec) {
   return {width < 0 ? -width : width, spec.leftAlign || width < 0};
 }
 
-// Whether a field or precision asks for more than any string can hold.
-inline bool ExceedsFormattedLength(const FormatSpec& spec) {
-  return FieldOf(spec).width > kMaxFormattedLength ||
-         spec.precision > kMaxFormattedLength;
+// Whether a conversion asks for more than one conversion may write: a field
+// width, or a precision of a number (the least digits of an integer, the
+// decimals of a real), above kMaxConversionLength. A text's precision only
+// cuts it and is never too large.
+inline bool ExceedsConversionLength(const FormatSpec& spec,
+                                    bool numericPrecision) {
+  return FieldOf(spec).width > kMaxConversionLength ||
+         (numericPrecision && spec.precision > kMaxConversionLength);
 }

@@ -82,6 +82,7 @@ void PutPointer(FormatSink& sink, const FormatSpec& spec, const void* pointer) {
 // Writes one conversion whose argument has been taken.
 void PutConversion(FormatSink& sink, const FormatSpec& spec,
                    FormatArgument argument, const FormatValue& value) {
+  if (ExceedsConversionLength(spec, false)) return sink.Fail();
   switch (argument) {
     case FormatArgument::kNothing:
       sink.Put(&spec.conversion, 1);
@@ -116,7 +117,7 @@ void PutConversion(FormatSink& sink, const FormatSpec& spec,
 // text resumes. With `estimate`, adds the conversion's estimate: its #
 // flags count 2 each, its item, and 1 for the conversion character.
 const char* PutConversion(const char* cursor, FormatArgs& args,
-                             FormatSink& sink, int64_t* estimate) {
+                          FormatSink& sink, int64_t* estimate) {
   const FormatSpec spec = ParseFormatSpec(cursor, args);
   const FormatArgument argument = FormatArgumentOf(spec);
   const FormatValue value = TakeFormatArgument(argument, args);

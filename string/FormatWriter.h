@@ -20,12 +20,18 @@
 
 // Outputs longer than this are refused, so a length always fits a LibString.
 inline constexpr int kMaxFormattedLength = INT_MAX - 64;
+// The most one conversion may be asked to write by its width or by the
+// precision of a number (texts are as long as they are): a conversion asking
+// for more fails the whole output, at once, rather than building megabytes
+// of padding or digits.
+inline constexpr int kMaxConversionLength = 1 << 20;
 
 // Writes `format` with `args` into `dest`, at most `capacity` characters and
 // no terminator; a null `dest` only measures. Returns the length of the
 // whole output whether or not it fitted, so a caller whose area was too small
 // can enlarge it and write again; -1 when the output would be longer than
-// kMaxFormattedLength. With `estimate`, the same walk also adds the length
+// kMaxFormattedLength or a conversion asks for more than
+// kMaxConversionLength. With `estimate`, the same walk also adds the length
 // estimate of the format and arguments (LibString::EstimateFormatLength) to
 // *estimate, so Format reads its format and arguments once.
 int WriteFormatted(char* dest, int capacity, const char* format, va_list args,

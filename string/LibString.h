@@ -8,8 +8,10 @@
 // Index model: a negative index counts from the end, an index past the end
 // addresses the last character, a negative count runs backwards. Searches
 // return -1 when nothing is found. Null texts are accepted everywhere and
-// count as empty. Allocation failure (std::bad_alloc) propagates; the string
-// keeps its previous buffer because a new block is always obtained first.
+// count as empty. Every text or byte argument may be the string's own text
+// or a piece of it: it is read as it was when the call began. Allocation
+// failure (std::bad_alloc) propagates; the string keeps its previous buffer
+// because a new block is always obtained first.
 #pragma once
 
 #include <cstdarg>
@@ -50,7 +52,11 @@ class LibString {
   ~LibString();
 
   // The header of `text`'s block, or of this string's block by default.
-  LibStringHeader* GetHeader(const char* text = nullptr) const;
+  LibStringHeader* GetHeader(const char* text = nullptr) const {
+    const char* base = text != nullptr ? text : m_pszText;
+    return reinterpret_cast<LibStringHeader*>(const_cast<char*>(base) -
+                                              sizeof(LibStringHeader));
+  }
   // Obtains a block for n characters ((n + 2) rounded up to 4 bytes of area),
   // header zeroed, length 0 with no terminator written. With releaseOld the
   // previous block is freed afterwards. Returns true; exhaustion throws.
@@ -73,9 +79,9 @@ class LibString {
   // nBufferLength (not checked).
   void SetLength(int n);
   // nStringLength: the characters in use, NULs inside included.
-  int GetLength() const;
+  int GetLength() const { return GetHeader()->nStringLength; }
   // True when the length is 0.
-  bool IsEmpty() const;
+  bool IsEmpty() const { return GetHeader()->nStringLength == 0; }
   // The NUL-terminated characters, valid until the string next changes.
   const char* GetText() const { return m_pszText; }
   operator const char*() const { return m_pszText; }
@@ -132,7 +138,15 @@ class LibString {
   // Append of the other's bytes and length; returns this string.
   LibString& operator+=(const LibString& other);
   // Appends the one byte (a NUL too); returns this string.
-  LibString& operator+=(char ch);
+  LibString& operator+=(char ch) {
+    LibStringHeader* header = GetHeader();
+    const int length = header->nStringLength;
+    if (length + 2 > header->nBufferLength) return AppendSlow(ch);
+    m_pszText[length] = ch;  // room for the byte and the terminator
+    m_pszText[length + 1] = '\0';
+    header->nStringLength = length + 1;
+    return *this;
+  }
   // As Append(text); returns this string.
   LibString& operator+=(const char* text);
   // Appends each text in turn up to the first null pointer; returns this
@@ -246,7 +260,8 @@ class LibString {
   /// argument may be this string's own text; header extras are kept.
   /// @{
   // Replaces the content by the formatted text; empty when the output would
-  // be longer than any string can hold.
+  // be longer than any string can hold, or when one conversion asks for a
+  // width, or a number for a precision, above 1,048,576 characters.
   void Format(const char* format, ...);
   // Format with an argument list, which is read and left for the caller.
   void FormatV(const char* format, va_list args);
@@ -411,6 +426,9 @@ class LibString {
   /// @}
 
  private:
+  // operator+= of a character when the block must grow.
+  LibString& AppendSlow(char ch);
+
   char* m_pszText;
 };
 

@@ -7,30 +7,19 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "charset/CaseTable.h"
 #include "platform/StringResources.h"
+#include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
 
 // Characters a string resource may bring: the lookup buffer holds 256 bytes.
 constexpr int kResourceBufferSize = 256;
-
-// The header in front of a text pointer; the same as GetHeader, visible to
-// the compiler so the hot append paths need no call for it.
-LibStringHeader* HeaderOf(char* text) {
-  return reinterpret_cast<LibStringHeader*>(text - sizeof(LibStringHeader));
-}
-
-// True when `text` points into the block of `owner` (header or area), that
-// is into memory a regrowth of `owner` would release.
-bool LiesInBlock(const LibString& owner, const char* text) {
-  const char* block = reinterpret_cast<const char*>(owner.GetHeader());
-  const char* end = owner.GetText() + owner.GetHeader()->nBufferLength;
-  std::less<const char*> before;  // total order even across blocks
-  return !before(text, block) && before(text, end);
-}
 
 }  // namespace
 
@@ -58,6 +47,15 @@ LibString::LibString(ResourceId id) : m_pszText(nullptr) {
 
 LibString& LibString::Assign(const char* text, int n) {
   if (text == nullptr || n <= 0) return Empty();
+  // When a fresh block would get the same area, this one is kept: length,
+  // area and header extras come out as with a fresh block. memmove copes
+  // with a source inside the block.
+  if (m_pszText != nullptr &&
+      HeaderOf(m_pszText)->nBufferLength == AreaForCharacters(n)) {
+    memmove(m_pszText, text, n);
+    SetLength(n);
+    return *this;
+  }
   // PrepareBuffer's steps with the copy between obtaining the new block and
   // releasing the old one, so that a source inside the old block is intact.
   char* old = m_pszText;
@@ -160,40 +158,53 @@ LibString& LibString::operator+=(const LibString& other) {
   return Append(other.m_pszText, other.GetLength());
 }
 
-LibString& LibString::operator+=(char ch) {
-  LibStringHeader* header = HeaderOf(m_pszText);
-  int length = header->nStringLength;
-  if (length + 2 > header->nBufferLength) return Append(&ch, 1);
-  m_pszText[length] = ch;  // room for the byte and the terminator
-  m_pszText[length + 1] = '\0';
-  header->nStringLength = length + 1;
-  return *this;
-}
+LibString& LibString::AppendSlow(char ch) { return Append(&ch, 1); }
 
 LibString& LibString::operator+=(const char* text) { return Append(text); }
 
 LibString& LibString::AppendList(const char* first, ...) {
+  // Every text is taken as it is at the call: one that lies in this string
+  // (its own text, or a piece of it) would be released by a growth or
+  // lengthened by an earlier append, so those are copied out first. The
+  // appends then grow the string exactly as one Append after another.
   // The first text may be null; only a further null pointer ends the list.
-  Append(first);
+  std::vector<std::string_view> texts{std::string_view(first ? first : "")};
   va_list args;
   va_start(args, first);
   for (const char* text = va_arg(args, const char*); text != nullptr;
        text = va_arg(args, const char*)) {
-    Append(text);
+    texts.emplace_back(text);
   }
   va_end(args);
+  size_t ownBytes = 0;
+  for (const std::string_view text : texts) {
+    if (!text.empty() && LiesInBlock(*this, text.data())) {
+      ownBytes += text.size();
+    }
+  }
+  std::string saved;
+  saved.reserve(ownBytes);  // no reallocation below: the views stay valid
+  for (std::string_view& text : texts) {
+    if (text.empty() || !LiesInBlock(*this, text.data())) continue;
+    const size_t at = saved.size();
+    saved.append(text);
+    text = std::string_view(saved).substr(at);
+  }
+  for (const std::string_view text : texts) {
+    Append(text.data(), static_cast<int>(text.size()));
+  }
   return *this;
 }
 
 void LibString::Prepend(const char* text) { *this = text + *this; }
 
 void LibString::SetCharCase(bool upper, int index) {
-  int length = GetLength();
+  const int length = HeaderOf(m_pszText)->nStringLength;
   if (index >= length) index = length - 1;
   if (index < 0) index = 0;
-  auto ch = static_cast<unsigned char>(m_pszText[index]);
+  const auto& table = upper ? kUpperCase1251 : kLowerCase1251;
   m_pszText[index] =
-      static_cast<char>(upper ? ToUpper1251(ch) : ToLower1251(ch));
+      static_cast<char>(table[static_cast<unsigned char>(m_pszText[index])]);
 }
 
 LibString& LibString::operator*=(int count) {

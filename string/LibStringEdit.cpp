@@ -7,11 +7,14 @@
 // nStringLength bytes in one pass without allocating; Insert, Replace and
 // Enclose build a new string and assign it.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
-#include <iterator>
+#include <new>
 
-#include "string/LibString.h"
 #include "charset/CharClass.h"
+#include "string/BlockRules.h"
+#include "string/LibString.h"
 
 namespace {
 
@@ -41,9 +44,58 @@ int OverwriteBytes(char* text, int length, char newCh, int max, Match matches) {
   return count;
 }
 
-// True when the byte belongs to the set; the terminator never does.
-bool InSet(const char* set, unsigned char ch) {
-  return ch != 0 && std::strchr(set, ch) != nullptr;
+// The bytes of a set, looked up in one step. Built before the string
+// changes, so a set that is (part of) the string's own text still means what
+// it meant at the call.
+class ByteSet {
+ public:
+  explicit ByteSet(const char* set) {
+    for (const char* p = set; *p != '\0'; ++p) {
+      const auto ch = static_cast<unsigned char>(*p);
+      bits_[ch >> 6] |= uint64_t{1} << (ch & 63);
+    }
+  }
+  // The terminator never belongs to a set.
+  bool Has(unsigned char ch) const {
+    return (bits_[ch >> 6] >> (ch & 63) & 1) != 0;
+  }
+
+ private:
+  uint64_t bits_[4] = {};  // 256 bits, quicker to clear than 256 flags
+};
+
+// The first occurrence of the needle in [from, end), or null: memchr finds
+// each candidate for its first byte, memcmp checks the rest. An empty needle
+// occurs at `from`.
+const char* FindBytes(const char* from, const char* end, const char* needle,
+                      size_t needleLength) {
+  if (needleLength == 0) return from;
+  const char first = needle[0];
+  while (static_cast<size_t>(end - from) >= needleLength) {
+    const void* candidate = std::memchr(
+        from, first, static_cast<size_t>(end - from) - needleLength + 1);
+    if (candidate == nullptr) return nullptr;
+    const char* at = static_cast<const char*>(candidate);
+    if (std::memcmp(at + 1, needle + 1, needleLength - 1) == 0) return at;
+    from = at + 1;
+  }
+  return nullptr;
+}
+
+// Index past the leading run of the set's bytes in the first `length`.
+int LeadingRun(const char* text, int length, const ByteSet& set) {
+  int start = 0;
+  while (start < length && set.Has(static_cast<unsigned char>(text[start]))) {
+    ++start;
+  }
+  return start;
+}
+
+// Index where the trailing run of the set's bytes starts.
+int TrailingRun(const char* text, int length, const ByteSet& set) {
+  int end = length;
+  while (end > 0 && set.Has(static_cast<unsigned char>(text[end - 1]))) --end;
+  return end;
 }
 
 }  // namespace
@@ -54,14 +106,29 @@ LibString& LibString::Insert(int mode, int index, const char* text) {
   const int length = GetLength();
   ClampIndex(index);
   if (mode == 1 && index < length) ++index;
-  LibString result;
-  result.PrepareBuffer(length + textLength);
-  std::memcpy(result.m_pszText, m_pszText, index);
-  std::memcpy(result.m_pszText + index, text, textLength);
-  std::memcpy(result.m_pszText + index + textLength, m_pszText + index,
-              length - index);
-  result.SetLength(length + textLength);
-  return *this = result;
+  const long long total = static_cast<long long>(length) + textLength;
+  // The result has the area and header extras an assigned copy would have.
+  // The block is kept when that area is its own and the text lies outside
+  // it; otherwise the new block is filled before the old one goes, so a
+  // text from the string itself is still there to read.
+  if (GetHeader()->nBufferLength == AreaForCharacters(total) &&
+      !LiesInBlock(*this, text)) {
+    std::memmove(m_pszText + index + textLength, m_pszText + index,
+                 length - index);
+    std::memcpy(m_pszText + index, text, textLength);
+    SetLength(static_cast<int>(total));
+    return *this;
+  }
+  if (total > INT_MAX) throw std::bad_alloc();
+  char* const old = m_pszText;
+  AllocBuffer(static_cast<int>(total), false);
+  std::memcpy(m_pszText, old, index);
+  std::memcpy(m_pszText + index, text, textLength);
+  std::memcpy(m_pszText + index + textLength, old + index, length - index);
+  CopyHeaderExtras(old);
+  FreeBuffer(old);
+  SetLength(static_cast<int>(total));
+  return *this;
 }
 
 LibString& LibString::InsertChar(int mode, int index, char ch) {
@@ -80,8 +147,9 @@ LibString& LibString::Remove(char ch) {
 
 LibString& LibString::RemoveChars(const char* set) {
   if (SafeLength(set) == 0) return *this;
-  SetLength(CompactBytes(m_pszText, GetLength(), [set](unsigned char b) {
-    return InSet(set, b) ? -1 : b;
+  const ByteSet drop(set);
+  SetLength(CompactBytes(m_pszText, GetLength(), [&drop](unsigned char b) {
+    return drop.Has(b) ? -1 : b;
   }));
   return *this;
 }
@@ -109,24 +177,59 @@ int LibString::ReplaceClass(uint32_t mask, char newCh, int max) {
 
 int LibString::Replace(const char* pattern, const char* replacement, int max) {
   if (max == 0 || pattern == nullptr || replacement == nullptr) return 0;
-  const int patternLength = SafeLength(pattern);
+  const size_t patternLength = std::strlen(pattern);
   // An empty pattern occurs at the cursor without moving it, so only a
   // limit ends the replacing; without one nothing is replaced.
   if (patternLength == 0 && max < 0) return 0;
-  int found = FindText(pattern, 0);
-  if (found < 0) return 0;
-  LibString result;
-  int cursor = 0;
+  const int length = GetLength();
+  // Occurrences are looked for in the C text (up to a NUL inside), but
+  // every byte after the last one is kept.
+  const char* const text = m_pszText;
+  const void* nul = std::memchr(text, '\0', static_cast<size_t>(length));
+  const char* const searchEnd =
+      nul != nullptr ? static_cast<const char*>(nul) : text + length;
+  auto next = [&](const char* from) -> const char* {
+    return FindBytes(from, searchEnd, pattern, patternLength);
+  };
+  // First the count and the result's length, then one block written once.
+  // The first occurrences found are kept, so the writing pass searches
+  // again only past them.
+  constexpr int kKept = 128;
+  const char* kept[kKept];
   int count = 0;
-  while (found >= 0 && (max < 0 || count < max)) {
-    result.Append(m_pszText + cursor, found - cursor);
-    result.Append(replacement);
-    cursor = found + patternLength;
+  for (const char* at = next(text); at != nullptr && (max < 0 || count < max);
+       at = next(at + patternLength)) {
+    if (count < kKept) kept[count] = at;
     ++count;
-    found = FindText(pattern, cursor);
   }
-  result.Append(m_pszText + cursor, GetLength() - cursor);
-  *this = result;
+  if (count == 0) return 0;
+  const size_t replacementLength = std::strlen(replacement);
+  const long long total =
+      length + count * (static_cast<long long>(replacementLength) -
+                        static_cast<long long>(patternLength));
+  if (total <= 0) {  // as assigning an empty result: the string is emptied
+    Empty();
+    return count;
+  }
+  if (total > INT_MAX) throw std::bad_alloc();
+  // The pattern or the replacement may lie in this string: the old block
+  // stays until the new one is written.
+  char* const old = m_pszText;
+  AllocBuffer(static_cast<int>(total), false);
+  char* out = m_pszText;
+  const char* cursor = old;
+  for (int done = 0; done < count; ++done) {
+    const char* at = done < kKept ? kept[done] : next(cursor);
+    std::memcpy(out, cursor, static_cast<size_t>(at - cursor));
+    out += at - cursor;
+    std::memcpy(out, replacement, replacementLength);
+    out += replacementLength;
+    cursor = at + patternLength;
+  }
+  std::memcpy(out, cursor, static_cast<size_t>(old + length - cursor));
+  CopyHeaderExtras(old);
+  FreeBuffer(old);
+  SetLength(static_cast<int>(total));
   return count;
 }
 
@@ -153,27 +256,31 @@ int LibString::ExpandTabs(int n) {
 int LibString::Translate(const char* from, const char* to) {
   if (SafeLength(from) == 0) return 0;
   const int toLength = SafeLength(to);
-  // For each byte: -2 when it is not in `from`, else its first position.
-  int position[256];
-  std::fill(std::begin(position), std::end(position), -2);
+  // What each byte becomes: itself, the byte of `to` at the place of its
+  // first occurrence in `from`, or -1 (dropped) past the end of `to`. Both
+  // texts are read whole before the string changes: either may be its own.
+  int mapped[256];
+  for (int b = 0; b < 256; ++b) mapped[b] = b;
+  bool seen[256] = {};
   for (int k = 0; from[k] != '\0'; ++k) {
-    int& slot = position[static_cast<unsigned char>(from[k])];
-    if (slot == -2) slot = k;
+    const auto b = static_cast<unsigned char>(from[k]);
+    if (seen[b]) continue;
+    seen[b] = true;
+    mapped[b] = k < toLength ? static_cast<unsigned char>(to[k]) : -1;
   }
-  const int kept = CompactBytes(m_pszText, GetLength(), [&](unsigned char b) {
-    const int k = position[b];
-    if (k == -2) return static_cast<int>(b);
-    return k < toLength ? static_cast<unsigned char>(to[k]) : -1;
-  });
+  const int kept = CompactBytes(
+      m_pszText, GetLength(), [&mapped](unsigned char b) { return mapped[b]; });
   SetLength(kept);
   return kept;
 }
 
+// Trimming reads the whole set before it moves any character, so a set
+// that lies in the string's own text still means what it meant at the call.
 void LibString::TrimLeft(const char* set) {
   if (SafeLength(set) == 0) return;
+  const ByteSet trimmed(set);
   const int length = GetLength();
-  int start = 0;
-  while (start < length && InSet(set, m_pszText[start])) ++start;
+  const int start = LeadingRun(m_pszText, length, trimmed);
   if (start == 0) return;
   std::memmove(m_pszText, m_pszText + start, length - start + 1);
   SetLength(length - start);
@@ -181,14 +288,18 @@ void LibString::TrimLeft(const char* set) {
 
 void LibString::TrimRight(const char* set) {
   if (SafeLength(set) == 0) return;
-  int end = GetLength();
-  while (end > 0 && InSet(set, m_pszText[end - 1])) --end;
-  SetLength(end);
+  SetLength(TrailingRun(m_pszText, GetLength(), ByteSet(set)));
 }
 
 void LibString::Trim(const char* set) {
-  TrimLeft(set);
-  TrimRight(set);
+  if (SafeLength(set) == 0) return;
+  const ByteSet trimmed(set);
+  const int length = GetLength();
+  const int start = LeadingRun(m_pszText, length, trimmed);
+  const int end =
+      start == length ? length : TrailingRun(m_pszText, length, trimmed);
+  std::memmove(m_pszText, m_pszText + start, end - start);
+  SetLength(end - start);
 }
 
 void LibString::TrimLeft(char ch) {

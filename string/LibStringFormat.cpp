@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "string/BlockRules.h"
+#include "string/FormatEstimate.h"
 #include "string/FormatWriter.h"
 #include "string/LibString.h"
 
@@ -28,9 +30,7 @@ constexpr int kFirstWriteRoom = 256;
 }  // namespace
 
 int LibString::EstimateFormatLength(const char* format, va_list argList) {
-  int64_t estimate = 0;
-  WriteFormatted(nullptr, 0, format, argList, &estimate);
-  return SaturateToInt(estimate);
+  return SaturateToInt(EstimateFormatted(format, argList));
 }
 
 void LibString::FormatV(const char* format, va_list args) {
@@ -42,6 +42,18 @@ void LibString::FormatV(const char* format, va_list args) {
   const int firstLength =
       WriteFormatted(first, kFirstWriteRoom, format, args, &estimated);
   const int estimate = SaturateToInt(estimated);
+
+  // The whole output is in the local area already: when a fresh block would
+  // get the same area as this one, it goes straight into this one, with the
+  // same length, area and header extras a fresh block would have.
+  if (firstLength >= 0 && firstLength <= kFirstWriteRoom &&
+      GetHeader()->nBufferLength ==
+          AreaForCharacters(std::clamp(estimate, 0, kMaxFormattedLength)) &&
+      firstLength < GetHeader()->nBufferLength) {
+    std::memcpy(m_pszText, first, static_cast<size_t>(firstLength));
+    SetLength(firstLength);
+    return;
+  }
 
   // An argument may be this string's own text, so the old block stays until
   // the output is complete. If an allocation throws, the old block is put
@@ -61,7 +73,11 @@ void LibString::FormatV(const char* format, va_list args) {
     }
   } old{*this, m_pszText};
 
-  if (!AllocBuffer(std::clamp(estimate, 0, kMaxFormattedLength), false)) return;
+  // A failed write (too long, or one conversion asking for too much) gives
+  // the empty string, on a block for nothing rather than for the estimate.
+  const int room =
+      firstLength < 0 ? 0 : std::clamp(estimate, 0, kMaxFormattedLength);
+  if (!AllocBuffer(room, false)) return;
   CopyHeaderExtras(old.text);
   int length = firstLength;
   if (length >= GetHeader()->nBufferLength) {

@@ -38,12 +38,6 @@ LibString::LibString(RussianLocaleTag) : LibString() {
 
 LibString::~LibString() { FreeBuffer(m_pszText); }
 
-LibStringHeader* LibString::GetHeader(const char* text) const {
-  const char* base = text != nullptr ? text : m_pszText;
-  return reinterpret_cast<LibStringHeader*>(const_cast<char*>(base) -
-                                            kHeaderSize);
-}
-
 bool LibString::AllocBuffer(int n, bool releaseOld) {
   int area = AreaFor(n);
   // operator new reports exhaustion by throwing, never by a null block.
@@ -108,11 +102,15 @@ void LibString::SetLength(int n) {
   m_pszText[n] = '\0';
 }
 
-int LibString::GetLength() const { return GetHeader()->nStringLength; }
-
-bool LibString::IsEmpty() const { return GetHeader()->nStringLength == 0; }
-
 LibString& LibString::Empty() {
+  // A block of the empty string's area is kept, with its header cleared as
+  // a fresh block's would be.
+  if (m_pszText != nullptr && GetHeader()->nBufferLength == AreaFor(0)) {
+    memset(reinterpret_cast<char*>(GetHeader()) + kExtrasOffset, 0,
+           kExtrasSize);
+    SetLength(0);
+    return *this;
+  }
   AllocBuffer(0, true);
   SetLength(0);
   return *this;

@@ -25,6 +25,11 @@ TEST(FormatGrouped, GroupsByThreesAndKeepsTheSign) {
       {-123456, ",", "-123,456"},
       {-1234, ",", "-1,234"},
       {INT64_MIN, ",", "-9,223,372,036,854,775,808"},
+      // Trimming takes every byte of the separator off both ends, digits
+      // too, and the sign is put back in front of whatever is left.
+      {1234561, "1", "234156"},
+      {-111, "1", "-"},
+      {123, "--", "123"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

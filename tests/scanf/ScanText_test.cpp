@@ -168,6 +168,41 @@ TEST(ScanText, LongExpressionsAndLiteralsGrowTheWorkArea) {
   EXPECT_STREQ(tail, "tail");
 }
 
+// A precision asks for that many fields, but only the fields the text
+// holds are ever read: a huge one costs nothing up front, and a long run of
+// repetitions reads every one of them.
+TEST(ScanText, RepetitionsGrowWithTheFieldsRead) {
+  // The text ends after the first field: no copy runs, none takes an
+  // address the caller did not pass.
+  char ch = '?';
+  EXPECT_EQ(ScanOf("", "%.2147483647c", &ch), 1);
+  EXPECT_EQ(ch, '?');
+  EXPECT_EQ(ScanOf("", "%.2147483647[~,]", &ch), 1);
+  EXPECT_EQ(ch, '\0');
+
+  const std::string text = std::string(20000, 'a') + ",b";
+  char tail[4] = {};
+  EXPECT_EQ(ScanOf(text.c_str(), "%*.20000c,%s", tail), 1);
+  EXPECT_STREQ(tail, "b");
+  EXPECT_EQ(ScanOf(text.c_str(), "%*.20001c%s", tail), 1);
+  EXPECT_STREQ(tail, "b");
+  std::string words;
+  for (int i = 0; i < 3000; ++i) words += "a,";
+  words += "x";
+  EXPECT_EQ(ScanOf(words.c_str(), "%*.3000[~,]%s", tail), 1);
+  EXPECT_STREQ(tail, "x");
+}
+
+// A destination that overlaps the text receives the field as it was read.
+TEST(ScanText, DestinationInsideTheText) {
+  char buffer[16] = "abcdefgh";
+  EXPECT_EQ(ScanOf(buffer, "%5s", buffer + 2), 1);
+  EXPECT_STREQ(buffer + 2, "abcde");
+  char before[16] = "xyabcd";
+  EXPECT_EQ(ScanOf(before + 2, "%s", before), 1);
+  EXPECT_STREQ(before, "abcd");
+}
+
 TEST(InsertRepeated, InsertsAtTheFront) {
   char buffer[32] = "rest";
   EXPECT_STREQ(InsertRepeated(buffer, "%c", 3), "%c%c%crest");

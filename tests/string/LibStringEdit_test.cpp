@@ -1,7 +1,9 @@
 // Tests of LibString editing in place.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -216,3 +218,44 @@ TEST(LibStringEdit, RemovePrefixAndSuffix) {
 }
 
 }  // namespace
+
+// Replace against the rule written out plainly: occurrences searched in the
+// C text from the left without overlap, every byte after the last one kept,
+// the string emptied (locale reset) when nothing is left.
+TEST(LibStringEdit, ReplaceAgreesWithAPlainReading) {
+  std::mt19937 random(17122026);
+  auto randomText = [&random](size_t maxLength) {
+    static constexpr char kBytes[] = {'a', 'b', 'a', 'b', 'c', '\0'};
+    std::string text(random() % (maxLength + 1), ' ');
+    for (char& ch : text) ch = kBytes[random() % sizeof kBytes];
+    return text;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string text = randomText(24);
+    const std::string pattern = std::string(randomText(3).c_str());
+    const std::string replacement = std::string(randomText(4).c_str());
+    const int max = static_cast<int>(random() % 5) - 1;
+    if (pattern.empty()) continue;  // the empty pattern has its own test
+    std::string expected;
+    int count = 0;
+    const size_t cText = std::strlen(text.c_str());
+    size_t cursor = 0;
+    for (size_t at; max != 0 && (max < 0 || count < max) &&
+                    (at = text.substr(0, cText).find(pattern, cursor)) !=
+                        std::string::npos;
+         cursor = at + pattern.size(), ++count) {
+      expected += text.substr(cursor, at - cursor) + replacement;
+    }
+    expected += text.substr(cursor);
+    LibString s;
+    s.Assign(text.data(), static_cast<int>(text.size()));
+    s.SetLocale(25, 1);
+    SCOPED_TRACE(testing::PrintToString(text) + " " + pattern + " -> " +
+                 replacement + " max " + std::to_string(max));
+    EXPECT_EQ(s.Replace(pattern.c_str(), replacement.c_str(), max), count);
+    EXPECT_EQ(std::string(s.GetText(), s.GetLength()),
+              count > 0 ? expected : text);
+    const bool emptied = count > 0 && expected.empty();
+    EXPECT_EQ(s.GetLocale(), emptied ? 0u : 0x0419u);
+  }
+}

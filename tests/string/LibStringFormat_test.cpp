@@ -86,6 +86,10 @@ TEST(LibStringFormat, EstimateFollowsFixedAllowances) {
       {"%I64d then %s", Estimate("%I64d %s", int64_t{1} << 40, "abcdef"), 41},
       // %E takes its double, so the text after it is measured.
       {"%E then %s", Estimate("%E%s", 1.0, "abcdef"), 8},
+      // Huge precisions are counted, never written.
+      {"%.100000000f", Estimate("%.100000000f", 1.5), 100000313},
+      {"%.2147483000f", Estimate("%.2147483000f", 1.5), 2147483313},
+      {"%*d past INT_MAX saturates", Estimate("%*dx", INT_MAX, 1), INT_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -181,6 +185,44 @@ TEST(LibStringFormat, OutputLongerThanTheEstimateIsComplete) {
     EXPECT_EQ(c.written, c.expected);
     EXPECT_EQ(c.measured, static_cast<int>(c.expected.size()));
   }
+}
+
+// One conversion may write up to 2^20 characters by its width or a number's
+// precision; one that asks for more empties the string at once, without
+// building the output first.
+TEST(LibStringFormat, ConversionsAskingForTooMuchFailAtOnce) {
+  const int bound = 1 << 20;
+  const struct {
+    const char* label;
+    void (*format)(LibString&);
+  } tooMuch[] = {
+      {"%.100000000f", [](LibString& s) { s.Format("%.100000000f", 1.5); }},
+      {"%.2147483000f", [](LibString& s) { s.Format("%.2147483000f", 1.5); }},
+      {"%.*e", [](LibString& s) { s.Format("%.*e", (1 << 20) + 1, 1.5); }},
+      {"%2000000d", [](LibString& s) { s.Format("a%2000000d", 7); }},
+      {"%.2000000x", [](LibString& s) { s.Format("%.2000000x", 7); }},
+      {"%*s", [](LibString& s) { s.Format("%*s", -(1 << 21), "a"); }},
+      {"%*c", [](LibString& s) { s.Format("%*c", INT_MIN, 'a'); }},
+      {"%3000000p", [](LibString& s) { s.Format("%3000000p", &s); }},
+  };
+  for (const auto& c : tooMuch) {
+    SCOPED_TRACE(c.label);
+    LibString s("old");
+    s.SetLocale(25, 1);
+    c.format(s);
+    EXPECT_EQ(Text(s), "");
+    EXPECT_EQ(Area(s), 4);
+    EXPECT_EQ(s.GetLocale(), 0x0419u);
+  }
+  LibString s;
+  s.Format("%.*d", bound, 7);
+  EXPECT_EQ(s.GetLength(), bound);
+  EXPECT_EQ(Text(s).substr(bound - 2), "07");
+  s.Format("%*s|", bound, "a");
+  EXPECT_EQ(s.GetLength(), bound + 1);
+  // A text's precision only cuts, whatever its size.
+  s.Format("%.2147483000s", "abc");
+  EXPECT_EQ(Text(s), "abc");
 }
 
 TEST(LibStringFormat, OwnTextAsArgument) {

@@ -1,6 +1,11 @@
 // LibString searches, counts and comparisons, and FindClassInText.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "charset/AsciiCase.h"
+
 #include "string/LibString.h"
 #include "charset/CharClass.h"
 
@@ -173,3 +178,44 @@ TEST(LibStringSearch, StartsWithAndEndsWith) {
 }
 
 }  // namespace
+
+namespace {
+
+// Short random texts over a few bytes that matter to the comparisons: both
+// cases of a letter, the bytes beside 'A'-'Z' and 'a'-'z', a Cyrillic pair,
+// and a NUL.
+std::string RandomText(std::mt19937& random, size_t maxLength) {
+  static constexpr char kBytes[] = {'a', 'A', 'z', 'Z', '@', '[', '`', '{',
+                                    '\xE0', '\xC0', 'b', '\0'};
+  std::string text(random() % (maxLength + 1), ' ');
+  for (char& ch : text) ch = kBytes[random() % sizeof kBytes];
+  return text;
+}
+
+}  // namespace
+
+// The word-at-a-time comparisons agree with a byte-by-byte reading of the C
+// texts, at every length around the word size and with NULs inside.
+TEST(LibStringSearch, ComparisonsAgreeWithByteWiseReference) {
+  std::mt19937 random(20261217);
+  for (int round = 0; round < 20000; ++round) {
+    std::string left = RandomText(random, 20);
+    std::string right = RandomText(random, 20);
+    if (random() % 2 != 0) right = left.substr(0, random() % (left.size() + 1));
+    const std::string rightC = right.c_str();  // what a C text can carry
+    LibString s;
+    s.Assign(left.data(), static_cast<int>(left.size()));
+    SCOPED_TRACE(testing::PrintToString(left) + " vs " +
+                 testing::PrintToString(rightC));
+    EXPECT_EQ(s.Compare(rightC.c_str(), false),
+              CompareNoCaseAscii(left.c_str(), rightC.c_str()));
+    const LibString head = s.Left(static_cast<int>(rightC.size()));
+    const LibString tail = s.Right(static_cast<int>(rightC.size()));
+    for (const bool caseSensitive : {true, false}) {
+      EXPECT_EQ(s.StartsWith(rightC.c_str(), caseSensitive),
+                head.Compare(rightC.c_str(), caseSensitive) == 0);
+      EXPECT_EQ(s.EndsWith(rightC.c_str(), caseSensitive),
+                tail.Compare(rightC.c_str(), caseSensitive) == 0);
+    }
+  }
+}
