@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "catalogue/ListingWriter.h"
+#include "catalogue/Selection.h"
 
 namespace {
 
@@ -42,14 +43,19 @@ class ModelTest : public testing::Test {
     });
   }
   // Waits for the wake of the scan just started, then collects its rows.
+  // Collects what the worker delivers (the entry items, then the scan's
+  // rows) until the scan has ended.
   void Collect() {
-    std::unique_lock lock(mutex);
-    ASSERT_TRUE(woken.wait_for(lock, std::chrono::seconds(30),
-                               [this] { return wakes > 0; }));
-    wakes = 0;
-    lock.unlock();
-    ASSERT_TRUE(model->CollectScan());
-    EXPECT_FALSE(model->IsScanning());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+      std::unique_lock lock(mutex);
+      woken.wait_for(lock, std::chrono::milliseconds(50),
+                     [this] { return wakes > 0; });
+      wakes = 0;
+      lock.unlock();
+      model->CollectScan();
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "no scan result";
+    } while (model->IsScanning());
   }
   std::string SelectedEntry() const {
     const int entry = model->Entry();
@@ -58,9 +64,12 @@ class ModelTest : public testing::Test {
   }
   // The listing of the model's present selection, as `tarnlib --list` makes it.
   std::string ListingTsv() const {
-    const Catalogue listed = ListCatalogue(CatalogueQuery{
-        TARN_SAMPLE_DIR,
-        MakeSelection(model->Category(), model->Entry(), SelectedEntry())});
+    Selection selection;
+    selection.Open(TARN_SAMPLE_DIR, model->Category());
+    selection.FillEntries();
+    selection.ChooseEntry(model->Entry());
+    const Catalogue listed =
+        ListCatalogue(CatalogueQuery{TARN_SAMPLE_DIR, selection.Listing()});
     std::vector<int> rows(static_cast<size_t>(listed.RowCount()));
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
     return TsvOfRows(listed.Rows(), rows);
@@ -105,9 +114,9 @@ TEST_F(ModelTest, EveryCategoryListsTheListingsRowsWithRealPaths) {
 TEST_F(ModelTest, ApiPreselectsItsFirstEntryAndAnEntryChoiceNarrows) {
   Open(TARN_SAMPLE_DIR, 2);
   model->ChooseCategory(3);
+  Collect();
   ASSERT_GE(model->EntryItems().size(), 2u);
   EXPECT_EQ(model->Entry(), 1);
-  Collect();
   const std::string entry = SelectedEntry();
   for (int row = 0; row < model->RowCount(); ++row)
     EXPECT_EQ(model->Cell(row, 0).substr(0, entry.size()), entry);
