@@ -679,6 +679,7 @@ class TarnLibDlgTest : public QObject {
     other.write("#include \"crt\\other\\a.h\"\n");
     other.close();
     CTarnLibDlg dialog(QFile::encodeName(top.filePath("x\\y")).constData());
+    WaitForScan(dialog);  // the entry items are read behind the window
     QCOMPARE(Items(*dialog.m_cbEntry), QStringList({"<all>", "inside"}));
   }
 

@@ -34,7 +34,9 @@ bool FileExists(const std::string& path) {
 
 // `root` as the user may give it: as it is, with a trailing separator, and
 // relative to the working folder; on Windows also with "\" throughout, as a
-// "\\?\" path and through the administrative share of its drive.
+// "\\?\" path, and through the administrative share of its drive and as
+// a "\\.\" device path where the system offers them (Wine has no
+// administrative shares).
 std::vector<std::string> IncludeFolderForms(const std::string& root) {
   std::vector<std::string> forms = {root, root + "/"};
   const std::string working = std::filesystem::current_path().string();
@@ -46,8 +48,14 @@ std::vector<std::string> IncludeFolderForms(const std::string& root) {
   forms.push_back(plain);
   forms.push_back("\\\\?\\" + plain);
   if (plain.size() > 2 && plain[1] == ':') {
-    forms.push_back("\\\\localhost\\" + plain.substr(0, 1) + "$" +
-                    plain.substr(2));
+    const std::string shares[] = {
+        "\\\\localhost\\" + plain.substr(0, 1) + "$" + plain.substr(2),
+        "\\\\.\\" + plain};
+    for (const std::string& share : shares) {
+      std::error_code error;
+      if (std::filesystem::is_directory(FileSystemPath(share), error))
+        forms.push_back(share);
+    }
   }
   return forms;
 }
@@ -416,8 +424,8 @@ TEST_F(DialogModelTest, FolderRemovedWhileOpenEndsWithUsage) {
 
 TEST_F(DialogModelTest, RowPathsAndListingText) {
   OpenAndScan();
-  EXPECT_EQ(model_.RowPath(4),
-            NativeBelow(tree_.Path(), "crt\\beta\\deep\\d.h"));
+  EXPECT_EQ(model_.RowPath(4), NativeBelow(AbsoluteNativePath(tree_.Path()),
+                                           "crt\\beta\\deep\\d.h"));
   EXPECT_EQ(model_.RowPath(5), "");
   EXPECT_EQ(model_.ListingText({1}),
             "Entry\tFile\tVersion\tWrited\tSize\nalpha\ta.h\t1.02\t02.01.2020\t100\n");

@@ -2,14 +2,15 @@
 #include "catalogue/EntryList.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "catalogue/Category.h"
 #include "catalogue/MasterHeader.h"
+#include "platform/Paths.h"
 #include "tests/catalogue/CatalogueTree.h"
+#include "tests/support/HostSystem.h"
 
 using Texts = std::vector<std::string>;
 
@@ -60,13 +61,14 @@ TEST(EntryList, HeaderProblems) {
   tree.AddFolder("StdTarn.h");  // a folder where the header should be
   ListEntries(tree.Path(), CATEGORY_ALL, &problems);
   ASSERT_EQ(problems.size(), 1u);  // read once for crt and api
-  EXPECT_EQ(problems[0].path, tree.Path("StdTarn.h"));
+  EXPECT_EQ(problems[0].path, NativeChild(tree.Path(), "StdTarn.h"));
   EXPECT_EQ(problems[0].error, EISDIR);
 }
 
 // The include folder is the user's path as it is: a "\" in it is part of a
-// folder name, not a separator.
+// folder name, not a separator (on Linux; on Windows it is the separator).
 TEST(EntryList, IncludeFolderBytesAreKept) {
+  if (kHostIsWindows) GTEST_SKIP() << "\\ separates folders here";
   TempTree tree;
   tree.AddFile("p\\q/StdTarn.h", "crt\\inside\\a.h");
   tree.AddFile("p/q/StdTarn.h", "crt\\elsewhere\\a.h");
