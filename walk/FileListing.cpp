@@ -22,6 +22,7 @@
 #include "walk/ScanState.h"
 #include "walk/VersionReadQueue.h"
 #include "walk/WalkFilter.h"
+#include "walk/WalkSeams.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ void Walker::Run(const std::string& includeDir) {
   frame.filesAccepted = m_filter.AcceptsComponents(m_state, {none, none});
   error = frame.folder->ReadEntries(frame.entries);
   if (error) AddProblem(m_native, error);
+  FolderListed(m_native);
 
   while (!m_stack.empty() && !Cancelled()) {
     Frame& top = m_stack.back();
@@ -201,6 +203,7 @@ void Walker::Enter(std::string_view name) {
   frame.nativeLength = nativeLength;
   error = frame.folder->ReadEntries(frame.entries);
   if (error) AddProblem(m_native, error);
+  FolderListed(m_native);
   m_stack.push_back(std::move(frame));
   if (m_stack.size() > m_held)
     GiveUpFolder(m_stack[m_stack.size() - 1 - m_held]);

@@ -169,8 +169,10 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
   } else {
     TakeTimeAndSize(info.ftLastWriteTime, info.nFileSizeHigh, info.nFileSizeLow,
                     row);
-    // Replaced by a folder since the folder was read: no text.
-    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    // Replaced by a folder, a pipe or a device since the folder was read:
+    // no text, and nothing read from it.
+    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        GetFileType(file) == FILE_TYPE_DISK) {
       error = reader.Read(StemOf(row.name), [file](char* buffer, size_t count) {
         DWORD got = 0;
         const DWORD want = static_cast<DWORD>(

@@ -207,11 +207,12 @@ bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
                                      bool onCaller) {
   if (batch.nextRow == 0 && !Cancelled() && ChooseRing(batch) &&
       reader.RingReady()) {
-    if (reader.ring.Read(batch, reader.text)) {
+    if (!reader.ring.Read(batch, reader.text)) {
+      reader.ringReady = false;  // the ring failed and was given up
+    } else if (batch.nextRow >= batch.rows.size()) {
       MarkDone(batch);
       return true;
     }
-    reader.ringReady = false;  // the ring failed and was given up
   }
   bool gaveBack = false;
   ReadRowsPlain(reader, batch, gaveBack, onCaller);
