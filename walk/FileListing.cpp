@@ -4,7 +4,10 @@
 // Depth costs heap, not stack: a folder on the stack keeps its sorted items
 // and where it is in them. Only the deepest few folders keep their
 // descriptor; a folder above them gives it up and opens itself again
-// through ".." when the walk comes back to it. A subtree that the selection
+// through ".." when the walk comes back to it, or, when ".." has moved
+// away with a folder below it, through the names from the nearest folder
+// still open (the include folder's own path at the least), each checked to
+// be the folder it was. A subtree that the selection
 // cannot accept anything from is not opened at all.
 #include "walk/FileListing.h"
 
@@ -43,6 +46,7 @@ ScanState SelectedState(const ListingSelection& selection) {
 struct Frame {
   Folder folder;               // null while given up
   FolderIdentity identity;     // taken when the folder was given up
+  std::string name;            // in its parent; empty for the include folder
   FolderEntries entries;       // its usable items, sorted
   size_t next = 0;             // the item to handle next
   bool filesAccepted = false;  // its own files pass the selection
@@ -74,6 +78,8 @@ class Walker {
  private:
   void Enter(std::string_view name);
   void Leave();
+  int Reopen(size_t index, size_t& failedAt);
+  void LoseFolders(size_t from, int error);
   void AddRow(Frame& frame, size_t index);
   void Submit(Frame& frame);
   void TakeReadBatches();
@@ -96,6 +102,7 @@ class Walker {
   size_t m_categoryLength;
   size_t m_held = kHeldFolders;
   LibString m_categoryComponent;  // of the first-level folder being walked
+  std::string m_root;             // the include folder as given
   std::string m_relative;         // library path of the top folder
   std::string m_native;           // operating-system path of the top folder
   std::vector<Frame> m_stack;
@@ -106,6 +113,7 @@ class Walker {
 };
 
 void Walker::Run(const std::string& includeDir) {
+  m_root = includeDir;
   m_native = includeDir;
   while (!m_native.empty() && m_native.back() == NativePathSeparator()) {
     m_native.pop_back();
@@ -198,6 +206,7 @@ void Walker::Enter(std::string_view name) {
 
   Frame frame;
   frame.folder = std::move(child);
+  frame.name = name;
   frame.filesAccepted = filesAccepted;
   frame.relativeLength = relativeLength;
   frame.nativeLength = nativeLength;
@@ -227,12 +236,50 @@ void Walker::Leave() {
         [&] { return child->OpenParent(parent.identity, parent.folder); });
   }
   if (error) {
-    // The rest of it (and of every folder above it that gave up its
-    // descriptor) cannot be reached: named once, here.
-    if (child) AddProblem(m_native, error);
-    parent.lost = true;
-    parent.next = parent.entries.Count();
+    // The child was moved (or lost): ".." is no longer the way back.
+    size_t failedAt = 0;
+    error = OpenFreeingDescriptors(
+        [&] { return Reopen(m_stack.size() - 1, failedAt); });
+    if (error) LoseFolders(failedAt, error);
   }
+}
+
+// The folders from m_stack[from] to the top cannot be reached again: the
+// rest of each is not listed, said once, by the highest of them. A folder
+// above them tries its own way back when the walk returns to it.
+void Walker::LoseFolders(size_t from, int error) {
+  const size_t top = m_stack.size() - 1;
+  AddProblem(from == top ? m_native
+                         : m_native.substr(0, m_stack[from + 1].nativeLength),
+             error);
+  for (size_t at = from; at <= top; ++at) {
+    m_stack[at].lost = true;
+    m_stack[at].next = m_stack[at].entries.Count();
+  }
+}
+
+// Opens the given-up folder m_stack[index] again from the nearest folder
+// above it that is still open, or from the include folder's path, through
+// the names of the folders between; each must be the folder it was when it
+// was given up (ESTALE otherwise), so nothing outside the tree is entered.
+// On a failure, `failedAt` is the index of the folder that was not found.
+int Walker::Reopen(size_t index, size_t& failedAt) {
+  size_t at = index;  // the first folder to open again
+  while (at > 0 && !m_stack[at - 1].folder) --at;
+  Folder folder = at > 0 ? m_stack[at - 1].folder : nullptr;
+  for (; at <= index; ++at) {
+    failedAt = at;
+    Folder next;
+    int error = folder ? folder->OpenChild(m_stack[at].name, next)
+                       : OpenFolder::OpenRoot(m_root, next);
+    if (error) return error;
+    FolderIdentity identity;
+    if (!next->Identify(identity)) return errno ? errno : EIO;
+    if (!(identity == m_stack[at].identity)) return ESTALE;
+    folder = std::move(next);
+  }
+  m_stack[index].folder = std::move(folder);
+  return 0;
 }
 
 void Walker::AddRow(Frame& frame, size_t index) {
