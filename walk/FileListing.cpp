@@ -68,9 +68,10 @@ class Walker {
         m_filter(m_state),
         m_categoryLength(
             static_cast<size_t>(m_state.m_strCategory.GetLength())),
-        m_queue(tuning.readers > 0 ? tuning.readers : DefaultReaders(),
-                tuning.reading, tuning.filesReadAlone, control,
-                [this] { FreeDescriptors(); }) {}
+        m_queue(
+            tuning.readers > 0 ? tuning.readers : DefaultReaders(),
+            tuning.reading, tuning.filesReadAlone, control,
+            [this] { FreeDescriptors(); }, tuning.readers == 0) {}
 
   void Run(const std::string& includeDir);
   FileListing TakeOutcome();

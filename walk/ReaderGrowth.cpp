@@ -1,0 +1,38 @@
+// The measuring rule of ReaderGrowth.
+#include "walk/ReaderGrowth.h"
+
+#include <algorithm>
+
+int ReaderGrowth::Readers(uint64_t now, uint64_t filesRead,
+                          uint64_t readNanoseconds) {
+  if (m_done) return m_readers;
+  if (!m_started) {
+    m_started = true;
+    m_windowStart = now;
+    m_filesAtStart = filesRead;
+    m_nanosAtStart = readNanoseconds;
+    return m_readers;
+  }
+  const uint64_t files = filesRead - m_filesAtStart;
+  const uint64_t elapsed = now - m_windowStart;
+  if (elapsed < WINDOW_NANOSECONDS || files < WINDOW_FILES) return m_readers;
+  const uint64_t perFile = (readNanoseconds - m_nanosAtStart) / files;
+  const double rate = static_cast<double>(files) * 1e9 / elapsed;
+  m_windowStart = now;
+  m_filesAtStart = filesRead;
+  m_nanosAtStart = readNanoseconds;
+  if (perFile < SLOW_FILE_NANOSECONDS) {
+    // Fast: the readers work rather than wait. Measure again later; a file
+    // system may turn slow (a share's folder deeper in the tree).
+    m_lastRate = 0;
+    return m_readers;
+  }
+  if (m_lastRate > 0 && rate < m_lastRate * 1.1) {
+    m_done = true;  // the last step did not pay: the file system is full
+    return m_readers;
+  }
+  m_lastRate = rate;
+  m_readers = std::min(MOST_READERS, m_readers * 2);
+  if (m_readers == MOST_READERS) m_done = true;
+  return m_readers;
+}

@@ -1,0 +1,46 @@
+// How many threads read files, chosen while the listing runs. On a local
+// disk a file is read in microseconds and two readers keep up with the
+// walk, so nothing changes. On a slow file system (a file server, FUSE)
+// each file waits for round trips: the readers are then waiting, not
+// working, and more of them keep more requests in flight. The readers grow
+// (doubling) while the files read per second still grow by a tenth or more
+// from one step to the next, and stop at a cap that bounds descriptors
+// (each reader and each waiting batch holds a folder open) and memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class ReaderGrowth {
+ public:
+  // The most reading threads, the caller's included.
+  static constexpr int MOST_READERS = 32;
+  // A mean wall time per file above this means the readers wait on the
+  // file system (a cached local file takes a few microseconds).
+  static constexpr uint64_t SLOW_FILE_NANOSECONDS = 100'000;
+  // The shortest measuring window, and the files it must hold.
+  static constexpr uint64_t WINDOW_NANOSECONDS = 20'000'000;
+  static constexpr uint64_t WINDOW_FILES = 64;
+
+  // `readers`: the threads reading now.
+  explicit ReaderGrowth(int readers) : m_readers(readers) {}
+
+  // Given the clock and the totals so far (files read, the readers' wall
+  // time spent reading them), returns how many readers there should be
+  // now; called by one thread, as often as it likes.
+  int Readers(uint64_t now, uint64_t filesRead, uint64_t readNanoseconds);
+  // The system refused a thread: the count stays where it is.
+  void Refused(int readers) {
+    m_readers = readers;
+    m_done = true;
+  }
+
+ private:
+  int m_readers;
+  bool m_done = false;
+  bool m_started = false;
+  uint64_t m_windowStart = 0;
+  uint64_t m_filesAtStart = 0;
+  uint64_t m_nanosAtStart = 0;
+  double m_lastRate = 0;  // files per second in the window before a step
+};
