@@ -274,9 +274,7 @@ int Walker::Reopen(size_t index, size_t& failedAt) {
     int error = folder ? folder->OpenChild(m_stack[at].name, next)
                        : OpenFolder::OpenRoot(m_root, next);
     if (error) return error;
-    FolderIdentity identity;
-    if (!next->Identify(identity)) return errno ? errno : EIO;
-    if (!(identity == m_stack[at].identity)) return ESTALE;
+    if (int error = next->CheckIdentity(m_stack[at].identity)) return error;
     folder = std::move(next);
   }
   m_stack[index].folder = std::move(folder);
@@ -302,9 +300,12 @@ void Walker::AddRow(Frame& frame, size_t index) {
   ListedFile& row = frame.batch->rows.emplace_back();
   row.entryPath = frame.entryPath;
   row.name = frame.entries.Name(index);
-  // Unknown until its reader has looked at the file.
+  // Unknown until its reader has looked at the file; where the folder
+  // record told them, the reader falls back on them when the file cannot
+  // be opened.
   row.statKnown = false;
   row.lastWriteTime = FILE_TIME_INVALID;
+  frame.entries.Record(index, row.lastWriteTime, row.size);
   if (m_control) m_control->filesFound.fetch_add(1, std::memory_order_relaxed);
 }
 
