@@ -32,7 +32,7 @@ int ReaderGrowth::Readers(uint64_t now, uint64_t filesRead,
     return m_readers;
   }
   m_lastRate = rate;
-  m_readers = std::min(MOST_READERS, m_readers * 2);
+  m_readers = std::min(MOST_READERS, m_readers * STEP);
   if (m_readers == MOST_READERS) m_done = true;
   return m_readers;
 }

@@ -3,9 +3,11 @@
 // walk, so nothing changes. On a slow file system (a file server, FUSE)
 // each file waits for round trips: the readers are then waiting, not
 // working, and more of them keep more requests in flight. The readers grow
-// (doubling) while the files read per second still grow by a tenth or more
-// from one step to the next, and stop at a cap that bounds descriptors
-// (each reader and each waiting batch holds a folder open) and memory.
+// (four times as many at each step) while the files read per second still
+// grow by a tenth or more from one step to the next, and stop at a cap that
+// bounds descriptors (each reader and each waiting batch holds a folder
+// open) and memory. A slow file system is noticed after a few files, so
+// the threads start then even in a listing's first files.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +21,9 @@ class ReaderGrowth {
   // file system (a cached local file takes a few microseconds).
   static constexpr uint64_t SLOW_FILE_NANOSECONDS = 100'000;
   // The shortest measuring window, and the files it must hold.
-  static constexpr uint64_t WINDOW_NANOSECONDS = 20'000'000;
-  static constexpr uint64_t WINDOW_FILES = 64;
+  static constexpr uint64_t WINDOW_NANOSECONDS = 10'000'000;
+  static constexpr uint64_t WINDOW_FILES = 16;
+  static constexpr int STEP = 4;
 
   // `readers`: the threads reading now.
   explicit ReaderGrowth(int readers) : m_readers(readers) {}

@@ -123,9 +123,7 @@ void VersionReadQueue::Grow() {
     }
   }
   m_helpersWanted += wanted - have;
-  if (m_filesSubmitted > m_filesReadAlone || !m_workers.empty()) {
-    StartHelpers();
-  }
+  StartHelpers();  // reading is slow: no file is read alone any more
 }
 
 size_t VersionReadQueue::MostPending() const {
