@@ -16,7 +16,9 @@
 class ReaderGrowth {
  public:
   // The most reading threads, the caller's included.
-  static constexpr int MOST_READERS = 32;
+  static constexpr int MOST_READERS = 64;
+  // Readers that may set up a ring each; those beyond read file by file.
+  static constexpr int FIRST_READERS = 2;
   // A mean wall time per file above this means the readers wait on the
   // file system (a cached local file takes a few microseconds).
   static constexpr uint64_t SLOW_FILE_NANOSECONDS = 100'000;

@@ -91,12 +91,12 @@ VersionReadQueue::VersionReadQueue(int readers, FileReading reading,
       m_grow(grow),
       m_growth(readers > 1 ? readers : 1) {}
 
-void VersionReadQueue::StartHelpers() {
+void VersionReadQueue::StartHelpers(bool plain) {
   const int wanted = m_helpersWanted;
   m_helpersWanted = 0;
   for (int i = 0; i < wanted; ++i) {
     try {
-      m_workers.emplace_back(&VersionReadQueue::Work, this);
+      m_workers.emplace_back(&VersionReadQueue::Work, this, plain);
     } catch (const std::system_error&) {
       m_grow = false;  // the system refused a thread: the others read its
       break;           // share, and no more are asked for
@@ -123,7 +123,8 @@ void VersionReadQueue::Grow() {
     }
   }
   m_helpersWanted += wanted - have;
-  StartHelpers();  // reading is slow: no file is read alone any more
+  // Reading is slow: no file is read alone any more.
+  StartHelpers(wanted > m_growth.FIRST_READERS);
 }
 
 size_t VersionReadQueue::MostPending() const {
@@ -224,10 +225,14 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
   return batch;
 }
 
-void VersionReadQueue::Work() {
+void VersionReadQueue::Work(bool plain) {
   try {
     Reader reader;
-    if (m_reading != FileReading::kPlain) reader.RingReady();
+    if (plain) {
+      reader.ringTried = true;  // never set up
+    } else if (m_reading != FileReading::kPlain) {
+      reader.RingReady();
+    }
     while (ReadBatch* batch = TakeNext(true)) {
       if (!ReadBatchWith(reader, *batch, false)) {
         {

@@ -87,10 +87,13 @@ class VersionReadQueue {
 
  private:
   struct Reader;
-  void StartHelpers();
+  // The threads started to keep a slow file system busy (`plain`) read
+  // file by file: many threads waiting at once do better there than
+  // batches, and set up no ring each.
+  void StartHelpers(bool plain = false);
   void Grow();
   size_t MostPending() const;
-  void Work();
+  void Work(bool plain);
   ReadBatch* TakeNext(bool wait);
   // False when a worker gave the batch back for want of descriptors.
   bool ReadBatchWith(Reader& reader, ReadBatch& batch, bool onCaller);
