@@ -20,6 +20,7 @@
 #include "platform/FolderEnum.h"
 #include "string/LibString.h"
 #include "walk/FolderEntries.h"
+#include "walk/FolderPrefetch.h"
 #include "walk/OpenFolder.h"
 #include "walk/Processors.h"
 #include "walk/ScanState.h"
@@ -49,6 +50,7 @@ struct Frame {
   std::string name;            // in its parent; empty for the include folder
   FolderEntries entries;       // its usable items, sorted
   size_t next = 0;             // the item to handle next
+  size_t askedAhead = 0;       // the next item to ask the prefetch for
   bool filesAccepted = false;  // its own files pass the selection
   bool lost = false;           // could not be opened again
   size_t relativeLength = 0;   // of the walk's paths before this folder's
@@ -80,6 +82,7 @@ class Walker {
   void Enter(std::string_view name);
   void Leave();
   int Reopen(size_t index, size_t& failedAt);
+  void AskAhead();
   void LoseFolders(size_t from, int error);
   void AddRow(Frame& frame, size_t index);
   void Submit(Frame& frame);
@@ -111,6 +114,7 @@ class Walker {
   std::deque<ReadBatch> m_batches;
   std::vector<ReadProblem> m_problems;  // of the batches taken
   VersionReadQueue m_queue;
+  FolderPrefetch m_prefetch;
 };
 
 void Walker::Run(const std::string& includeDir) {
@@ -192,10 +196,16 @@ void Walker::Enter(std::string_view name) {
     m_native.resize(nativeLength);
     return;
   }
-  Folder child;
-  const Folder& parent = m_stack.back().folder;
-  int error =
-      OpenFreeingDescriptors([&] { return parent->OpenChild(name, child); });
+  // Opened and listed ahead, or opened here.
+  FolderPrefetch::Listed listed;
+  const bool ahead =
+      m_prefetch.Take(m_native, listed) && !OutOfDescriptors(listed.openError);
+  int error = listed.openError;
+  if (!ahead) {
+    const Folder& parent = m_stack.back().folder;
+    error = OpenFreeingDescriptors(
+        [&] { return parent->OpenChild(name, listed.folder); });
+  }
   if (error) {
     AddProblem(m_native, error);
     m_native.resize(nativeLength);
@@ -206,17 +216,47 @@ void Walker::Enter(std::string_view name) {
   m_relative += name;
 
   Frame frame;
-  frame.folder = std::move(child);
+  frame.folder = std::move(listed.folder);
   frame.name = name;
   frame.filesAccepted = filesAccepted;
   frame.relativeLength = relativeLength;
   frame.nativeLength = nativeLength;
-  error = frame.folder->ReadEntries(frame.entries);
+  if (ahead) {
+    frame.entries = std::move(listed.entries);
+    error = listed.readError;
+  } else {
+    error = frame.folder->ReadEntries(frame.entries);
+  }
   if (error) AddProblem(m_native, error);
   FolderListed(m_native);
   m_stack.push_back(std::move(frame));
   if (m_stack.size() > m_held)
     GiveUpFolder(m_stack[m_stack.size() - 1 - m_held]);
+  AskAhead();
+}
+
+// On a slow file system, asks the prefetch for the next sub-folders of the
+// top folder that the walk will enter. From the second level on, whether a
+// folder can hold rows depends on its own name alone (see ChildMayHoldRows).
+void Walker::AskAhead() {
+  if (!m_queue.SlowFileSystem() || m_held == 1 || m_stack.size() < 2) return;
+  Frame& top = m_stack.back();
+  if (!top.folder) return;
+  if (top.askedAhead < top.next) top.askedAhead = top.next;
+  std::string key;
+  for (; top.askedAhead < top.entries.Count(); ++top.askedAhead) {
+    if (!top.entries.IsFolder(top.askedAhead)) continue;
+    const std::string_view name = top.entries.Name(top.askedAhead);
+    bool filesAccepted = false;
+    if (name.find('\\') != std::string_view::npos ||
+        !ChildMayHoldRows(m_stack.size(), name, filesAccepted)) {
+      continue;
+    }
+    key = m_native;
+    key += NativePathSeparator();
+    key += name;
+    if (!m_prefetch.Ask(top.folder, key, name)) return;
+  }
 }
 
 // Takes the top folder off the stack; its parent, when it gave up its
@@ -230,7 +270,11 @@ void Walker::Leave() {
   m_stack.pop_back();
   if (m_stack.empty()) return;
   Frame& parent = m_stack.back();
-  if (parent.folder || parent.lost) return;
+  if (parent.lost) return;
+  if (parent.folder) {
+    AskAhead();
+    return;
+  }
   int error = ENOENT;
   if (child) {
     error = OpenFreeingDescriptors(
@@ -243,6 +287,7 @@ void Walker::Leave() {
         [&] { return Reopen(m_stack.size() - 1, failedAt); });
     if (error) LoseFolders(failedAt, error);
   }
+  if (!error) AskAhead();
 }
 
 // The folders from m_stack[from] to the top cannot be reached again: the
@@ -352,6 +397,7 @@ void Walker::GiveUpFolder(Frame& frame) {
 // From now on only the top folder keeps its descriptor.
 void Walker::FreeDescriptors() {
   m_held = 1;
+  m_prefetch.Stop();
   for (size_t i = 0; i + 1 < m_stack.size(); ++i) GiveUpFolder(m_stack[i]);
 }
 

@@ -28,9 +28,13 @@ int ReaderGrowth::Readers(uint64_t now, uint64_t filesRead,
     return m_readers;
   }
   if (m_lastRate > 0 && rate < m_lastRate * 1.1) {
-    m_done = true;  // the last step did not pay: the file system is full
+    // The last step did not pay, or this window was unlucky (a busy
+    // machine): measured again, and a second miss in a row ends the
+    // growth, the file system being as busy as it gets.
+    if (++m_misses >= MISSES_TO_STOP) m_done = true;
     return m_readers;
   }
+  m_misses = 0;
   m_lastRate = rate;
   m_readers = std::min(MOST_READERS, m_readers * STEP);
   if (m_readers == MOST_READERS) m_done = true;

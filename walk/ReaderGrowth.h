@@ -4,10 +4,11 @@
 // each file waits for round trips: the readers are then waiting, not
 // working, and more of them keep more requests in flight. The readers grow
 // (four times as many at each step) while the files read per second still
-// grow by a tenth or more from one step to the next, and stop at a cap that
-// bounds descriptors (each reader and each waiting batch holds a folder
-// open) and memory. A slow file system is noticed after a few files, so
-// the threads start then even in a listing's first files.
+// grow by a tenth or more from one step to the next; two windows in a row
+// without that end the growth. A cap bounds descriptors (each reader and
+// each waiting batch holds a folder open) and memory. A slow file system
+// is noticed after a few files, so the threads start then even in a
+// listing's first files.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,7 @@ class ReaderGrowth {
   static constexpr uint64_t WINDOW_NANOSECONDS = 10'000'000;
   static constexpr uint64_t WINDOW_FILES = 16;
   static constexpr int STEP = 4;
+  static constexpr int MISSES_TO_STOP = 2;
 
   // `readers`: the threads reading now.
   explicit ReaderGrowth(int readers) : m_readers(readers) {}
@@ -44,6 +46,7 @@ class ReaderGrowth {
   int m_readers;
   bool m_done = false;
   bool m_started = false;
+  int m_misses = 0;
   uint64_t m_windowStart = 0;
   uint64_t m_filesAtStart = 0;
   uint64_t m_nanosAtStart = 0;

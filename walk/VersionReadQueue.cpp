@@ -123,6 +123,7 @@ void VersionReadQueue::Grow() {
     }
   }
   m_helpersWanted += wanted - have;
+  m_slow = true;
   // Reading is slow: no file is read alone any more.
   StartHelpers(wanted > m_growth.FIRST_READERS);
 }

@@ -84,6 +84,9 @@ class VersionReadQueue {
   // reads each later batch as it is submitted: for when the process runs
   // out of descriptors.
   void ReadAlone();
+  // Whether reading has proved to wait on a slow file system (more
+  // readers were started for it).
+  bool SlowFileSystem() const { return m_slow; }
 
  private:
   struct Reader;
@@ -121,6 +124,7 @@ class VersionReadQueue {
   size_t m_filesReadAlone;
   size_t m_filesSubmitted = 0;  // until they start
   bool m_grow;
+  bool m_slow = false;
   ReaderGrowth m_growth;
   std::atomic<size_t> m_workerCount{0};  // started, for MostPending
   std::atomic<uint64_t> m_filesRead{0};  // by every reader
