@@ -1,9 +1,11 @@
-// A file server that disappears under a running listing: the process of a
-// FUSE file system (bench/latency_fs, slow enough that the listing is
-// midway) is killed, so every later operation fails (ENOTCONN). The
-// listing must end, with the rows found so far and one problem per item it
-// could not read. Needs /dev/fuse, the right to mount and the bench's
-// latency_fs built beside the tests; skipped otherwise.
+// The listing on a slow file system, the bench's FUSE pass-through
+// (bench/latency_fs) whose every operation waits: the rows come out as from
+// the local tree, whatever threads read folders and files ahead; and when
+// the file server disappears under a running listing (its process killed,
+// so every later operation fails with ENOTCONN) the listing ends, with the
+// rows found so far and one problem per item it could not read. Needs
+// /dev/fuse, the right to mount and latency_fs built beside the tests;
+// skipped otherwise.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -16,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/SystemInfo.h"
 #include "tests/support/TempTree.h"
@@ -41,13 +44,14 @@ bool IsMounted(const std::string& mountPoint) {
 
 // Serves `source` at `mountPoint` with every operation delayed; the
 // server's process id, or -1 when it cannot be mounted here.
-pid_t MountSlow(const std::string& source, const std::string& mountPoint) {
+pid_t MountSlow(const std::string& source, const std::string& mountPoint,
+                const char* delayMicroseconds) {
   const std::string tool = LatencyFsPath();
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
     execl(tool.c_str(), tool.c_str(), source.c_str(), mountPoint.c_str(),
-          "2000", "-f", static_cast<char*>(nullptr));
+          delayMicroseconds, "-f", static_cast<char*>(nullptr));
     _exit(127);
   }
   for (int i = 0; i < 100; ++i) {
@@ -60,11 +64,53 @@ pid_t MountSlow(const std::string& source, const std::string& mountPoint) {
   return -1;
 }
 
-TEST(ServerGone, TheListingEndsWithTheRowsFoundSoFar) {
-  if (access("/dev/fuse", R_OK | W_OK) != 0 ||
-      access(LatencyFsPath().c_str(), X_OK) != 0) {
-    GTEST_SKIP() << "no /dev/fuse, or bench/latency_fs is not built";
+bool CanMount() {
+  return access("/dev/fuse", R_OK | W_OK) == 0 &&
+         access(LatencyFsPath().c_str(), X_OK) == 0;
+}
+
+std::vector<std::string> RowsOf(const FileListing& listing) {
+  std::vector<std::string> rows;
+  for (const ListedFile& file : listing.files) {
+    rows.push_back(file.entryPath + "|" + file.name + "|" + file.version + "|" +
+                   std::to_string(file.size) + "|" +
+                   std::to_string(file.lastWriteTime));
   }
+  return rows;
+}
+
+// Folders at three levels, so that sub-folders are listed ahead, and
+// enough files for the reading threads to grow.
+TEST(SlowFileSystem, RowsAsFromTheLocalTree) {
+  if (!CanMount()) GTEST_SKIP() << "no /dev/fuse, or latency_fs not built";
+  TempTree tree, mount;
+  for (int entry = 0; entry < 6; ++entry) {
+    const std::string folder = "crt/E" + std::to_string(entry);
+    for (int sub = 0; sub < 4; ++sub) {
+      for (int file = 0; file < 12; ++file) {
+        tree.AddFile(folder + "/S" + std::to_string(sub) + "/F" +
+                         std::to_string(file) + ".h",
+                     "VERSION_F" + std::to_string(file) + " \"" +
+                         std::to_string(entry * 100 + sub) + "\"");
+      }
+    }
+    tree.AddFile(folder + "/top.h", "x");
+  }
+  const pid_t server = MountSlow(tree.Path(), mount.Path(), "1000");
+  if (server < 0) GTEST_SKIP() << "cannot mount through FUSE here";
+  const ListingSelection all{0, "<all>", 0, "<all>"};
+  const FileListing slow = ListLibraryFiles(mount.Path(), all);
+  umount2(mount.Path().c_str(), MNT_DETACH);
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+  const FileListing local = ListLibraryFiles(tree.Path(), all);
+  EXPECT_EQ(RowsOf(slow), RowsOf(local));
+  EXPECT_EQ(slow.files.size(), 6u * (4 * 12 + 1));
+  EXPECT_TRUE(slow.problems.empty());
+}
+
+TEST(SlowFileSystem, AServerGoneEndsTheListingWithTheRowsFoundSoFar) {
+  if (!CanMount()) GTEST_SKIP() << "no /dev/fuse, or latency_fs not built";
   TempTree tree;
   for (int folder = 0; folder < 10; ++folder) {
     for (int file = 0; file < 30; ++file) {
@@ -74,7 +120,7 @@ TEST(ServerGone, TheListingEndsWithTheRowsFoundSoFar) {
     }
   }
   TempTree mount;
-  const pid_t server = MountSlow(tree.Path(), mount.Path());
+  const pid_t server = MountSlow(tree.Path(), mount.Path(), "2000");
   if (server < 0) GTEST_SKIP() << "cannot mount through FUSE here";
 
   ListingControl control;
