@@ -21,8 +21,10 @@ class ReaderGrowth {
   // Readers that may set up a ring each; those beyond read file by file.
   static constexpr int FIRST_READERS = 2;
   // A mean wall time per file above this means the readers wait on the
-  // file system (a cached local file takes a few microseconds).
-  static constexpr uint64_t SLOW_FILE_NANOSECONDS = 100'000;
+  // file system: a cached local file takes a few microseconds, tens on a
+  // machine busy with other work; one round trip of 0.1 ms per operation
+  // makes some 400.
+  static constexpr uint64_t SLOW_FILE_NANOSECONDS = 300'000;
   // The shortest measuring window, and the files it must hold.
   static constexpr uint64_t WINDOW_NANOSECONDS = 10'000'000;
   static constexpr uint64_t WINDOW_FILES = 16;
