@@ -40,11 +40,6 @@ bool FolderPrefetch::Ask(const std::shared_ptr<OpenFolder>& parent,
   return true;
 }
 
-bool FolderPrefetch::Asked(const std::string& key) {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_tasks.count(key) != 0;
-}
-
 bool FolderPrefetch::Take(const std::string& key, Listed& listed) {
   std::unique_lock<std::mutex> lock(m_mutex);
   auto found = m_tasks.find(key);

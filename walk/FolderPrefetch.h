@@ -46,8 +46,6 @@ class FolderPrefetch {
   // false when no more may be asked for now, or no thread can be started.
   bool Ask(const std::shared_ptr<OpenFolder>& parent, const std::string& key,
            std::string_view name);
-  // Whether `key` was asked for and not taken yet.
-  bool Asked(const std::string& key);
   // Takes what was asked for `key`, waiting for it when needed; false when
   // it was not asked for.
   bool Take(const std::string& key, Listed& listed);
