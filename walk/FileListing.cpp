@@ -4,7 +4,10 @@
 // Depth costs heap, not stack: a folder on the stack keeps its sorted items
 // and where it is in them. Only the deepest few folders keep their
 // descriptor; a folder above them gives it up and opens itself again
-// through ".." when the walk comes back to it. A subtree that the selection
+// through ".." when the walk comes back to it, or, when ".." has moved
+// away with a folder below it, through the names from the nearest folder
+// still open (the include folder's own path at the least), each checked to
+// be the folder it was. A subtree that the selection
 // cannot accept anything from is not opened at all.
 #include "walk/FileListing.h"
 
@@ -16,10 +19,12 @@
 
 #include "platform/FolderEnum.h"
 #include "walk/FolderEntries.h"
+#include "walk/FolderPrefetch.h"
 #include "walk/OpenFolder.h"
 #include "walk/Processors.h"
 #include "walk/VersionReadQueue.h"
 #include "walk/WalkFilter.h"
+#include "walk/WalkSeams.h"
 
 namespace {
 
@@ -33,8 +38,10 @@ using Folder = std::shared_ptr<OpenFolder>;
 struct Frame {
   Folder folder;               // null while given up
   FolderIdentity identity;     // taken when the folder was given up
+  std::string name;            // in its parent; empty for the include folder
   FolderEntries entries;       // its usable items, sorted
   size_t next = 0;             // the item to handle next
+  size_t askedAhead = 0;       // the next item to ask the prefetch for
   bool filesAccepted = false;  // its own files pass the selection
   bool lost = false;           // could not be opened again
   size_t relativeLength = 0;   // of the walk's paths before this folder's
@@ -53,9 +60,10 @@ class Walker {
         m_selection(selection),
         m_filter(m_selection),
         m_entryCut(m_filter.EntryCut()),
-        m_queue(tuning.readers > 0 ? tuning.readers : DefaultReaders(),
-                tuning.reading, tuning.filesReadAlone, control,
-                [this] { FreeDescriptors(); }) {}
+        m_queue(
+            tuning.readers > 0 ? tuning.readers : DefaultReaders(),
+            tuning.reading, tuning.filesReadAlone, control,
+            [this] { FreeDescriptors(); }, tuning.readers == 0) {}
 
   void Run(const std::string& includeDir);
   FileListing TakeOutcome();
@@ -63,6 +71,9 @@ class Walker {
  private:
   void Enter(std::string_view name);
   void Leave();
+  int Reopen(size_t index, size_t& failedAt);
+  void AskAhead();
+  void LoseFolders(size_t from, int error);
   void AddRow(Frame& frame, size_t index);
   void Submit(Frame& frame);
   void TakeReadBatches();
@@ -85,6 +96,7 @@ class Walker {
   size_t m_entryCut;
   size_t m_held = kHeldFolders;
   std::string m_categoryComponent;  // of the first-level folder being walked
+  std::string m_root;               // the include folder as given
   std::string m_relative;           // library path of the top folder
   std::string m_native;             // operating-system path of the top folder
   std::vector<Frame> m_stack;
@@ -92,9 +104,11 @@ class Walker {
   std::deque<ReadBatch> m_batches;
   std::vector<ReadProblem> m_problems;  // of the batches taken
   VersionReadQueue m_queue;
+  FolderPrefetch m_prefetch;
 };
 
 void Walker::Run(const std::string& includeDir) {
+  m_root = includeDir;
   m_native = includeDir;
   while (!m_native.empty() && m_native.back() == NativePathSeparator()) {
     m_native.pop_back();
@@ -111,6 +125,7 @@ void Walker::Run(const std::string& includeDir) {
   frame.filesAccepted = m_filter.Accepts({}, {});
   error = frame.folder->ReadEntries(frame.entries);
   if (error) AddProblem(m_native, error);
+  FolderListed(m_native);
 
   while (!m_stack.empty() && !Cancelled()) {
     Frame& top = m_stack.back();
@@ -165,10 +180,16 @@ void Walker::Enter(std::string_view name) {
     m_native.resize(nativeLength);
     return;
   }
-  Folder child;
-  const Folder& parent = m_stack.back().folder;
-  int error =
-      OpenFreeingDescriptors([&] { return parent->OpenChild(name, child); });
+  // Opened and listed ahead, or opened here.
+  FolderPrefetch::Listed listed;
+  const bool ahead =
+      m_prefetch.Take(m_native, listed) && !OutOfDescriptors(listed.openError);
+  int error = listed.openError;
+  if (!ahead) {
+    const Folder& parent = m_stack.back().folder;
+    error = OpenFreeingDescriptors(
+        [&] { return parent->OpenChild(name, listed.folder); });
+  }
   if (error) {
     AddProblem(m_native, error);
     m_native.resize(nativeLength);
@@ -179,15 +200,47 @@ void Walker::Enter(std::string_view name) {
   m_relative += name;
 
   Frame frame;
-  frame.folder = std::move(child);
+  frame.folder = std::move(listed.folder);
+  frame.name = name;
   frame.filesAccepted = filesAccepted;
   frame.relativeLength = relativeLength;
   frame.nativeLength = nativeLength;
-  error = frame.folder->ReadEntries(frame.entries);
+  if (ahead) {
+    frame.entries = std::move(listed.entries);
+    error = listed.readError;
+  } else {
+    error = frame.folder->ReadEntries(frame.entries);
+  }
   if (error) AddProblem(m_native, error);
+  FolderListed(m_native);
   m_stack.push_back(std::move(frame));
   if (m_stack.size() > m_held)
     GiveUpFolder(m_stack[m_stack.size() - 1 - m_held]);
+  AskAhead();
+}
+
+// On a slow file system, asks the prefetch for the next sub-folders of the
+// top folder that the walk will enter. From the second level on, whether a
+// folder can hold rows depends on its own name alone (see ChildMayHoldRows).
+void Walker::AskAhead() {
+  if (!m_queue.SlowFileSystem() || m_held == 1 || m_stack.size() < 2) return;
+  Frame& top = m_stack.back();
+  if (!top.folder) return;
+  if (top.askedAhead < top.next) top.askedAhead = top.next;
+  std::string key;
+  for (; top.askedAhead < top.entries.Count(); ++top.askedAhead) {
+    if (!top.entries.IsFolder(top.askedAhead)) continue;
+    const std::string_view name = top.entries.Name(top.askedAhead);
+    bool filesAccepted = false;
+    if (name.find('\\') != std::string_view::npos ||
+        !ChildMayHoldRows(m_stack.size(), name, filesAccepted)) {
+      continue;
+    }
+    key = m_native;
+    key += NativePathSeparator();
+    key += name;
+    if (!m_prefetch.Ask(top.folder, key, name)) return;
+  }
 }
 
 // Takes the top folder off the stack; its parent, when it gave up its
@@ -201,19 +254,60 @@ void Walker::Leave() {
   m_stack.pop_back();
   if (m_stack.empty()) return;
   Frame& parent = m_stack.back();
-  if (parent.folder || parent.lost) return;
+  if (parent.lost) return;
+  if (parent.folder) {
+    AskAhead();
+    return;
+  }
   int error = ENOENT;
   if (child) {
     error = OpenFreeingDescriptors(
         [&] { return child->OpenParent(parent.identity, parent.folder); });
   }
   if (error) {
-    // The rest of it (and of every folder above it that gave up its
-    // descriptor) cannot be reached: named once, here.
-    if (child) AddProblem(m_native, error);
-    parent.lost = true;
-    parent.next = parent.entries.Count();
+    // The child was moved (or lost): ".." is no longer the way back.
+    size_t failedAt = 0;
+    error = OpenFreeingDescriptors(
+        [&] { return Reopen(m_stack.size() - 1, failedAt); });
+    if (error) LoseFolders(failedAt, error);
   }
+  if (!error) AskAhead();
+}
+
+// The folders from m_stack[from] to the top cannot be reached again: the
+// rest of each is not listed, said once, by the highest of them. A folder
+// above them tries its own way back when the walk returns to it.
+void Walker::LoseFolders(size_t from, int error) {
+  const size_t top = m_stack.size() - 1;
+  AddProblem(from == top ? m_native
+                         : m_native.substr(0, m_stack[from + 1].nativeLength),
+             error);
+  for (size_t at = from; at <= top; ++at) {
+    m_stack[at].lost = true;
+    m_stack[at].next = m_stack[at].entries.Count();
+  }
+}
+
+// Opens the given-up folder m_stack[index] again from the nearest folder
+// above it that is still open, or from the include folder's path, through
+// the names of the folders between; each must be the folder it was when it
+// was given up (ESTALE otherwise), so nothing outside the tree is entered.
+// On a failure, `failedAt` is the index of the folder that was not found.
+int Walker::Reopen(size_t index, size_t& failedAt) {
+  size_t at = index;  // the first folder to open again
+  while (at > 0 && !m_stack[at - 1].folder) --at;
+  Folder folder = at > 0 ? m_stack[at - 1].folder : nullptr;
+  for (; at <= index; ++at) {
+    failedAt = at;
+    Folder next;
+    int error = folder ? folder->OpenChild(m_stack[at].name, next)
+                       : OpenFolder::OpenRoot(m_root, next);
+    if (error) return error;
+    if (int error = next->CheckIdentity(m_stack[at].identity)) return error;
+    folder = std::move(next);
+  }
+  m_stack[index].folder = std::move(folder);
+  return 0;
 }
 
 void Walker::AddRow(Frame& frame, size_t index) {
@@ -235,9 +329,12 @@ void Walker::AddRow(Frame& frame, size_t index) {
   ListedFile& row = frame.batch->rows.emplace_back();
   row.entryPath = frame.entryPath;
   row.name = frame.entries.Name(index);
-  // Unknown until its reader has looked at the file.
+  // Unknown until its reader has looked at the file; where the folder
+  // record told them, the reader falls back on them when the file cannot
+  // be opened.
   row.statKnown = false;
   row.lastWriteTime = FILE_TIME_INVALID;
+  frame.entries.Record(index, row.lastWriteTime, row.size);
   if (m_control) m_control->filesFound.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -284,6 +381,7 @@ void Walker::GiveUpFolder(Frame& frame) {
 // From now on only the top folder keeps its descriptor.
 void Walker::FreeDescriptors() {
   m_held = 1;
+  m_prefetch.Stop();
   for (size_t i = 0; i + 1 < m_stack.size(); ++i) GiveUpFolder(m_stack[i]);
 }
 

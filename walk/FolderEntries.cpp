@@ -7,9 +7,16 @@
 
 void FolderEntries::Add(std::string_view name, bool folder) {
   m_items.push_back(
-      {m_names.size(), static_cast<uint32_t>(name.size()), folder});
+      {m_names.size(), static_cast<uint32_t>(name.size()), kNoRecord, folder});
   m_names.append(name);
   m_names.push_back('\0');
+}
+
+void FolderEntries::AddFile(std::string_view name, uint64_t lastWriteTime,
+                            uint64_t size) {
+  Add(name, false);
+  m_items.back().record = static_cast<uint32_t>(m_records.size());
+  m_records.push_back({lastWriteTime, size});
 }
 
 void FolderEntries::Sort() {

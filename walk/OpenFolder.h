@@ -47,6 +47,9 @@ class OpenFolder {
                  std::shared_ptr<OpenFolder>& parent) const;
   // This folder's identity; false when the system cannot tell it.
   bool Identify(FolderIdentity& identity) const;
+  // 0 when this folder is the one `expected` was taken from; ESTALE (or
+  // the errno of the failed look) when it is not.
+  int CheckIdentity(const FolderIdentity& expected) const;
 
   // Fills `entries` with this folder's usable items, sorted. On a failure
   // the items read before it are kept and its errno is returned.

@@ -127,6 +127,12 @@ int OpenFolder::OpenParent(const FolderIdentity& expected,
   return 0;
 }
 
+int OpenFolder::CheckIdentity(const FolderIdentity& expected) const {
+  FolderIdentity identity;
+  if (!Identify(identity)) return errno;
+  return identity == expected ? 0 : ESTALE;
+}
+
 bool OpenFolder::Identify(FolderIdentity& identity) const {
   struct stat info;
   if (fstat(m_native->fd, &info) != 0) return false;

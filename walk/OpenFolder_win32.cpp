@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/FolderEnum.h"
 #include "platform/WideText.h"
 #include "walk/FileListing.h"
 #include "walk/FolderEntries.h"
@@ -107,6 +108,10 @@ int OpenFolder::OpenParent(const FolderIdentity&,
   return 0;
 }
 
+// Folders are held by path here: a folder found again by its path is taken
+// as the one it was.
+int OpenFolder::CheckIdentity(const FolderIdentity&) const { return 0; }
+
 bool OpenFolder::Identify(FolderIdentity& identity) const {
   identity = FolderIdentity{};
   return true;
@@ -135,7 +140,11 @@ int OpenFolder::ReadEntries(FolderEntries& entries) const {
       }
     } else if (!(attributes & FILE_ATTRIBUTE_DEVICE) &&
                HasLibraryExtension(name.c_str())) {
-      entries.Add(name, false);  // a link to a file counts as that file
+      // A link to a file counts as that file.
+      entries.AddFile(name,
+                      Join64(item.ftLastWriteTime.dwHighDateTime,
+                             item.ftLastWriteTime.dwLowDateTime),
+                      Join64(item.nFileSizeHigh, item.nFileSizeLow));
     }
   } while (FindNextFileW(find, &item));
   const DWORD code = GetLastError();
@@ -154,9 +163,13 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const int error = LastErrno();
-    // The row still shows what the folder tells about the file.
+    // The row still shows what the folder's record told about the file
+    // (kept in the row by the walk), or what the system tells by name.
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+    if (row.lastWriteTime != FILE_TIME_INVALID) {
+      row.statKnown = true;
+    } else if (GetFileAttributesExW(path.c_str(), GetFileExInfoStandard,
+                                    &data)) {
       TakeTimeAndSize(data.ftLastWriteTime, data.nFileSizeHigh,
                       data.nFileSizeLow, row);
     }
@@ -169,8 +182,10 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
   } else {
     TakeTimeAndSize(info.ftLastWriteTime, info.nFileSizeHigh, info.nFileSizeLow,
                     row);
-    // Replaced by a folder since the folder was read: no text.
-    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    // Replaced by a folder, a pipe or a device since the folder was read:
+    // no text, and nothing read from it.
+    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        GetFileType(file) == FILE_TYPE_DISK) {
       error = reader.Read(StemOf(row.name), [file](char* buffer, size_t count) {
         DWORD got = 0;
         const DWORD want = static_cast<DWORD>(

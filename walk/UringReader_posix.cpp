@@ -1,6 +1,5 @@
 // The io_uring batch reader, or its stand-in when the build has no liburing.
 #include "walk/UringReader.h"
-
 #include "walk/VersionReadQueue.h"
 
 #ifdef TARN_HAVE_URING
@@ -8,6 +7,7 @@
 #include <fcntl.h>
 #include <liburing.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,14 +19,14 @@
 namespace {
 
 // Submission entries per file: open, the first read, a one-byte read that
-// tells whether the file ends there, close, statx.
-constexpr unsigned kStepsPerFile = 5;
+// tells whether the file ends there, close.
+constexpr unsigned kStepsPerFile = 4;
 
-enum Step : uint64_t { kOpen, kRead, kEndProbe, kClose, kStat };
+enum Step : uint64_t { kOpen, kRead, kEndProbe, kClose };
 
-// A registered slot is no descriptor of the process, so O_CLOEXEC does not
-// apply (the kernel refuses it).
-constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+// O_NONBLOCK: opening a FIFO or a device must not wait; what was opened is
+// then looked at before anything is read from it.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // Reads at the file's own position (offset -1), so the probe follows the
 // first read wherever a short read left it.
@@ -41,6 +41,13 @@ unsigned FirstReadLength() {
       limit == 0 ? VERSION_FIRST_READ : std::min(limit, VERSION_FIRST_READ));
 }
 
+void TakeStat(const struct stat& info, ListedFile& row) {
+  row.statKnown = true;
+  row.size = static_cast<uint64_t>(info.st_size);
+  row.lastWriteTime =
+      FileTimeFromUnixTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
+
 }  // namespace
 
 void LimitUringReadsForTests(size_t bytes) {
@@ -52,7 +59,8 @@ struct UringReader::Ring {
   bool ready = false;
   std::unique_ptr<char[]> buffers;
   char probe[BATCH_FILES_MOST];
-  struct statx info[BATCH_FILES_MOST];
+  int fd[BATCH_FILES_MOST];
+  bool regular[BATCH_FILES_MOST];
   int result[BATCH_FILES_MOST][kStepsPerFile];
 
   ~Ring() {
@@ -75,13 +83,9 @@ bool UringReader::Start() {
   bool supported = probe && (params.features & IORING_FEAT_RW_CUR_POS) &&
                    io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
                    io_uring_opcode_supported(probe, IORING_OP_READ) &&
-                   io_uring_opcode_supported(probe, IORING_OP_CLOSE) &&
-                   io_uring_opcode_supported(probe, IORING_OP_STATX);
+                   io_uring_opcode_supported(probe, IORING_OP_CLOSE);
   if (probe) io_uring_free_probe(probe);
-  if (!supported ||
-      io_uring_register_files_sparse(&ring->ring, BATCH_FILES_MOST) < 0) {
-    return false;
-  }
+  if (!supported) return false;
   ring->buffers.reset(new char[VERSION_FIRST_READ * BATCH_FILES_MOST]);
   m_ring = std::move(ring);
   return true;
@@ -94,28 +98,19 @@ void Prepare(io_uring_sqe* sqe, unsigned slot, Step step, unsigned flags) {
   io_uring_sqe_set_data64(sqe, slot * kStepsPerFile + step);
 }
 
-// Queues the steps of file `slot`: open into the registered slot, read the
-// first piece and probe one byte past it, close it (even when a read
-// failed), and stat it by name for its size, type and write time.
-void QueueFile(io_uring* ring, int folderFd, const char* name, unsigned slot,
-               char* buffer, char* probe, struct statx* info) {
+// Queues the reads of the open regular file `fd` in `slot`: the first
+// piece, a one-byte probe past it, and its close (even when a read failed).
+void QueueReads(io_uring* ring, int fd, unsigned slot, char* buffer,
+                char* probe) {
   io_uring_sqe* sqe = io_uring_get_sqe(ring);
-  io_uring_prep_openat_direct(sqe, folderFd, name, kOpenFlags, 0, slot);
-  Prepare(sqe, slot, kOpen, IOSQE_IO_LINK);
+  io_uring_prep_read(sqe, fd, buffer, FirstReadLength(), kAtPosition);
+  Prepare(sqe, slot, kRead, IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
-  io_uring_prep_read(sqe, static_cast<int>(slot), buffer, FirstReadLength(),
-                     kAtPosition);
-  Prepare(sqe, slot, kRead, IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK);
+  io_uring_prep_read(sqe, fd, probe, 1, kAtPosition);
+  Prepare(sqe, slot, kEndProbe, IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
-  io_uring_prep_read(sqe, static_cast<int>(slot), probe, 1, kAtPosition);
-  Prepare(sqe, slot, kEndProbe, IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK);
-  sqe = io_uring_get_sqe(ring);
-  io_uring_prep_close_direct(sqe, slot);
+  io_uring_prep_close(sqe, fd);
   Prepare(sqe, slot, kClose, 0);
-  sqe = io_uring_get_sqe(ring);
-  io_uring_prep_statx(sqe, folderFd, name, 0,
-                      STATX_TYPE | STATX_SIZE | STATX_MTIME, info);
-  Prepare(sqe, slot, kStat, 0);
 }
 
 }  // namespace
@@ -146,39 +141,89 @@ bool UringReader::Collect(unsigned waiting) {
   return true;
 }
 
-bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
-  if (!m_ring) return false;
+// The first of the ring's two rounds: every file of the batch opened
+// without blocking, then each looked at through its descriptor, so that
+// only what is a regular file at that moment is ever read. Returns the
+// rows the ring goes on with: those before the first file that could not
+// be opened for want of descriptors (its later files are closed again and
+// left to the file-by-file reading, which can free descriptors).
+unsigned UringReader::OpenAndCheck(ReadBatch& batch, bool& failed) {
   Ring& r = *m_ring;
   const int folderFd = batch.folder->Descriptor();
   const unsigned count = static_cast<unsigned>(batch.rows.size());
   for (unsigned slot = 0; slot < count; ++slot) {
-    QueueFile(&r.ring, folderFd, batch.rows[slot].name.c_str(), slot,
-              r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot],
-              &r.info[slot]);
+    io_uring_sqe* sqe = io_uring_get_sqe(&r.ring);
+    io_uring_prep_openat(sqe, folderFd, batch.rows[slot].name.c_str(),
+                         kOpenFlags, 0);
+    Prepare(sqe, slot, kOpen, 0);
   }
-  if (!Collect(count * kStepsPerFile)) {
-    // Requests may still be in flight into the buffers, so the ring and its
-    // buffers are given up without being freed; the caller reads the batch.
+  failed = !Collect(count);
+  unsigned usable = count;
+  for (unsigned slot = 0; slot < count; ++slot) {
+    const int opened = r.result[slot][kOpen];
+    r.fd[slot] = failed || opened < 0 ? -1 : opened;
+    r.regular[slot] = false;
+    if (usable == count && opened < 0 && OutOfDescriptors(-opened)) {
+      usable = slot;
+    }
+  }
+  for (unsigned slot = 0; slot < count; ++slot) {
+    if (r.fd[slot] < 0) continue;
+    struct stat info;
+    if (slot < usable && !failed && fstat(r.fd[slot], &info) == 0) {
+      TakeStat(info, batch.rows[slot]);
+      r.regular[slot] = S_ISREG(info.st_mode);
+    } else if (slot < usable && !failed) {
+      r.result[slot][kOpen] = -errno;
+    }
+    if (!r.regular[slot]) {
+      close(r.fd[slot]);
+      r.fd[slot] = -1;
+    }
+  }
+  return usable;
+}
+
+bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
+  if (!m_ring) return false;
+  Ring& r = *m_ring;
+  bool failed = false;
+  const unsigned usable = OpenAndCheck(batch, failed);
+  if (failed) {
+    // Requests may still be in flight, so the ring is given up without
+    // being freed; the caller reads the batch.
     static_cast<void>(m_ring.release());
     return false;
   }
-  for (unsigned slot = 0; slot < count; ++slot) {
+  unsigned reads = 0;
+  for (unsigned slot = 0; slot < usable; ++slot) {
+    if (r.fd[slot] < 0) continue;
+    QueueReads(&r.ring, r.fd[slot], slot,
+               r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot]);
+    reads += kStepsPerFile - 1;
+  }
+  if (reads > 0 && !Collect(reads)) {
+    static_cast<void>(m_ring.release());
+    return false;
+  }
+  for (unsigned slot = 0; slot < usable; ++slot) {
     ListedFile& row = batch.rows[slot];
-    const struct statx& info = r.info[slot];
     const int* result = r.result[slot];
     int error = 0;
     try {
-      if (result[kStat] == 0) {
-        row.statKnown = true;
-        row.size = info.stx_size;
-        row.lastWriteTime =
-            FileTimeFromUnixTime(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
-      }
-      error = result[kOpen] < 0   ? -result[kOpen]
-              : result[kRead] < 0 ? -result[kRead]
-              : result[kStat] < 0 ? -result[kStat]
-                                  : 0;
-      if (error == 0 && S_ISREG(info.stx_mode)) {
+      if (result[kOpen] < 0) {
+        error = -result[kOpen];
+        // The row still shows what the folder tells about the file.
+        struct stat info;
+        if (fstatat(batch.folder->Descriptor(), row.name.c_str(), &info, 0) ==
+            0) {
+          TakeStat(info, row);
+        }
+      } else if (!r.regular[slot]) {
+        // Not a regular file when opened: no text.
+      } else if (result[kRead] < 0) {
+        error = -result[kRead];
+      } else {
         VersionScanner& scanner = plain.Scanner();
         scanner.Start(StemOf(row.name));
         const bool settled =
@@ -200,6 +245,7 @@ bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
     }
     if (error) AddFileProblem(batch, row, error);
   }
+  batch.nextRow = usable;
   return true;
 }
 

@@ -2,16 +2,27 @@
 // what happens when threads or descriptors are refused.
 #include "walk/VersionReadQueue.h"
 
+#include <algorithm>
+#include <chrono>
 #include <new>
 #include <system_error>
 
+#include "platform/FolderEnum.h"
 #include "walk/Processors.h"
 
 namespace {
 
-// Batches that may wait before the walk reads one itself; each holds its
-// folder open.
+// Batches that may wait before the walk reads one itself, at the least and
+// per reading thread; each holds its folder open.
 constexpr size_t kMostPending = 8;
+constexpr size_t kPendingPerReader = 2;
+
+uint64_t NowNanoseconds() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
 
 int ReadOneFile(VersionTextReader& reader, const OpenFolder& folder,
                 ListedFile& row) {
@@ -23,8 +34,15 @@ int ReadOneFile(VersionTextReader& reader, const OpenFolder& folder,
 }
 
 // Lets the folder close and hands the batch back to the walk; the batch
-// is not touched after this.
+// is not touched after this. A row left unread by a cancel drops what its
+// folder record told, so all its cells stay empty alike.
 void MarkDone(ReadBatch& batch) {
+  for (size_t row = batch.nextRow; row < batch.rows.size(); ++row) {
+    if (!batch.rows[row].statKnown) {
+      batch.rows[row].lastWriteTime = FILE_TIME_INVALID;
+      batch.rows[row].size = 0;
+    }
+  }
   batch.folder.reset();
   batch.done.store(true, std::memory_order_release);
 }
@@ -61,27 +79,59 @@ void AddFileProblem(ReadBatch& batch, ListedFile& row, int error) noexcept {
 VersionReadQueue::VersionReadQueue(int readers, FileReading reading,
                                    size_t filesReadAlone,
                                    ListingControl* control,
-                                   std::function<void()> freeDescriptors)
+                                   std::function<void()> freeDescriptors,
+                                   bool grow)
     : m_control(control),
       m_chooser(reading, ProcessCpuNanoseconds, filesReadAlone),
       m_freeDescriptors(std::move(freeDescriptors)),
       m_callerReader(std::make_unique<Reader>()),
       m_reading(reading),
       m_helpersWanted(readers > 1 ? readers - 1 : 0),
-      m_filesReadAlone(filesReadAlone) {}
+      m_filesReadAlone(filesReadAlone),
+      m_grow(grow),
+      m_growth(readers > 1 ? readers : 1) {}
 
-void VersionReadQueue::StartHelpers() {
+void VersionReadQueue::StartHelpers(bool plain) {
   const int wanted = m_helpersWanted;
   m_helpersWanted = 0;
   for (int i = 0; i < wanted; ++i) {
     try {
-      m_workers.emplace_back(&VersionReadQueue::Work, this);
+      m_workers.emplace_back(&VersionReadQueue::Work, this, plain);
     } catch (const std::system_error&) {
-      break;  // the system refused a thread: the others read its share
+      m_grow = false;  // the system refused a thread: the others read its
+      break;           // share, and no more are asked for
     } catch (const std::bad_alloc&) {
+      m_grow = false;
       break;
     }
   }
+  m_workerCount.store(m_workers.size(), std::memory_order_relaxed);
+}
+
+// Starts the readers that the measure of the reading so far asks for.
+void VersionReadQueue::Grow() {
+  const int wanted = m_growth.Readers(
+      NowNanoseconds(), m_filesRead.load(std::memory_order_relaxed),
+      m_readNanos.load(std::memory_order_relaxed));
+  const int have = 1 + static_cast<int>(m_workers.size()) + m_helpersWanted;
+  if (wanted <= have) return;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_alone) {
+      m_grow = false;
+      return;
+    }
+  }
+  m_helpersWanted += wanted - have;
+  m_slow = true;
+  // Reading is slow: no file is read alone any more.
+  StartHelpers(wanted > m_growth.FIRST_READERS);
+}
+
+size_t VersionReadQueue::MostPending() const {
+  return std::max(
+      kMostPending,
+      kPendingPerReader * (1 + m_workerCount.load(std::memory_order_relaxed)));
 }
 
 VersionReadQueue::~VersionReadQueue() { Finish(); }
@@ -91,6 +141,7 @@ bool VersionReadQueue::Cancelled() const {
 }
 
 void VersionReadQueue::Submit(ReadBatch* batch) {
+  if (m_grow) Grow();
   if (m_helpersWanted > 0) {
     m_filesSubmitted += batch->rows.size();
     if (m_filesSubmitted > m_filesReadAlone) StartHelpers();
@@ -104,7 +155,7 @@ void VersionReadQueue::Submit(ReadBatch* batch) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pending.push_back(batch);
-    if (m_pending.size() > kMostPending) {
+    if (m_pending.size() > MostPending()) {
       own = m_pending.front();
       m_pending.pop_front();
     }
@@ -117,6 +168,7 @@ void VersionReadQueue::Submit(ReadBatch* batch) {
 
 void VersionReadQueue::ReadAlone() {
   m_helpersWanted = 0;
+  m_grow = false;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_alone = true;
@@ -124,6 +176,7 @@ void VersionReadQueue::ReadAlone() {
   m_wake.notify_all();
   for (std::thread& worker : m_workers) worker.join();
   m_workers.clear();
+  m_workerCount.store(0, std::memory_order_relaxed);
   ReadWaiting();
 }
 
@@ -173,10 +226,14 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
   return batch;
 }
 
-void VersionReadQueue::Work() {
+void VersionReadQueue::Work(bool plain) {
   try {
     Reader reader;
-    if (m_reading != FileReading::kPlain) reader.RingReady();
+    if (plain) {
+      reader.ringTried = true;  // never set up
+    } else if (m_reading != FileReading::kPlain) {
+      reader.RingReady();
+    }
     while (ReadBatch* batch = TakeNext(true)) {
       if (!ReadBatchWith(reader, *batch, false)) {
         {
@@ -205,13 +262,25 @@ bool VersionReadQueue::ChooseRing(const ReadBatch& batch) {
 
 bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
                                      bool onCaller) {
+  const uint64_t start = NowNanoseconds();
+  const size_t firstRow = batch.nextRow;
+  const size_t rows = batch.rows.size();  // the batch may be freed below
+  bool read = ReadBatchOn(reader, batch, onCaller);
+  m_readNanos.fetch_add(NowNanoseconds() - start, std::memory_order_relaxed);
+  m_filesRead.fetch_add(rows - firstRow, std::memory_order_relaxed);
+  return read;
+}
+
+bool VersionReadQueue::ReadBatchOn(Reader& reader, ReadBatch& batch,
+                                   bool onCaller) {
   if (batch.nextRow == 0 && !Cancelled() && ChooseRing(batch) &&
       reader.RingReady()) {
-    if (reader.ring.Read(batch, reader.text)) {
+    if (!reader.ring.Read(batch, reader.text)) {
+      reader.ringReady = false;  // the ring failed and was given up
+    } else if (batch.nextRow >= batch.rows.size()) {
       MarkDone(batch);
       return true;
     }
-    reader.ringReady = false;  // the ring failed and was given up
   }
   bool gaveBack = false;
   ReadRowsPlain(reader, batch, gaveBack, onCaller);

@@ -22,6 +22,7 @@
 #include "walk/FileListing.h"
 #include "walk/OpenFolder.h"
 #include "walk/ReadPathChooser.h"
+#include "walk/ReaderGrowth.h"
 #include "walk/UringReader.h"
 #include "walk/VersionTextReader.h"
 
@@ -63,10 +64,11 @@ class VersionReadQueue {
   // `reading` is measured.
   // `freeDescriptors` is called on the caller's thread when a file cannot
   // be opened for want of descriptors, before it is tried once more: it
-  // lets the caller close what it can.
+  // lets the caller close what it can. With `grow`, more threads start
+  // while reading proves to wait on a slow file system (ReaderGrowth).
   VersionReadQueue(int readers, FileReading reading, size_t filesReadAlone,
                    ListingControl* control,
-                   std::function<void()> freeDescriptors);
+                   std::function<void()> freeDescriptors, bool grow = false);
   ~VersionReadQueue();
   VersionReadQueue(const VersionReadQueue&) = delete;
   VersionReadQueue& operator=(const VersionReadQueue&) = delete;
@@ -82,14 +84,23 @@ class VersionReadQueue {
   // reads each later batch as it is submitted: for when the process runs
   // out of descriptors.
   void ReadAlone();
+  // Whether reading has proved to wait on a slow file system (more
+  // readers were started for it).
+  bool SlowFileSystem() const { return m_slow; }
 
  private:
   struct Reader;
-  void StartHelpers();
-  void Work();
+  // The threads started to keep a slow file system busy (`plain`) read
+  // file by file: many threads waiting at once do better there than
+  // batches, and set up no ring each.
+  void StartHelpers(bool plain = false);
+  void Grow();
+  size_t MostPending() const;
+  void Work(bool plain);
   ReadBatch* TakeNext(bool wait);
   // False when a worker gave the batch back for want of descriptors.
   bool ReadBatchWith(Reader& reader, ReadBatch& batch, bool onCaller);
+  bool ReadBatchOn(Reader& reader, ReadBatch& batch, bool onCaller);
   void ReadRowsPlain(Reader& reader, ReadBatch& batch, bool& gaveBack,
                      bool onCaller);
   void ReadWaiting();
@@ -112,4 +123,10 @@ class VersionReadQueue {
   int m_helpersWanted;  // threads not started yet
   size_t m_filesReadAlone;
   size_t m_filesSubmitted = 0;  // until they start
+  bool m_grow;
+  bool m_slow = false;
+  ReaderGrowth m_growth;
+  std::atomic<size_t> m_workerCount{0};  // started, for MostPending
+  std::atomic<uint64_t> m_filesRead{0};  // by every reader
+  std::atomic<uint64_t> m_readNanos{0};  // wall time spent reading them
 };
