@@ -1,4 +1,5 @@
-// Folder enumeration: the records of one folder, as the walk sees them.
+// Folder enumeration: the record of one folder item, as the walk sees it,
+// and file times.
 //
 // A listing holds only folders and regular files, sorted by name (ASCII
 // letters compared without case, ties broken by the raw bytes), so every walk
@@ -29,11 +30,6 @@ struct FoundFile {
 
   bool IsFolder() const { return (attributes & FOUND_FOLDER) != 0; }
 };
-
-// Fills `records` with the items of the folder at `libraryPath` ("\" form,
-// no trailing separator), sorted as described above; "." and ".." are not
-// listed. False, with `records` empty, when the folder cannot be opened.
-bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records);
 
 // The file time of a moment that file times cannot express. File times run
 // from 1601-01-01 (0) to INT64_MAX ticks (in the year 30828), as on the

@@ -13,6 +13,7 @@
 
 #include "platform/FolderEnum.h"
 #include "platform/Paths.h"
+#include "tests/support/ListFolder.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/Unprivileged.h"
 

@@ -10,6 +10,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "tests/support/ListFolder.h"
 #include "tests/support/TempTree.h"
 
 namespace {

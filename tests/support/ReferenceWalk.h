@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/FolderEnum.h"
+#include "tests/support/ListFolder.h"
 #include "platform/Paths.h"
 #include "walk/LibraryExtensions.h"
 

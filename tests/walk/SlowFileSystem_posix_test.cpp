@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/SystemInfo.h"
+#include "tests/support/GatherListing.h"
 #include "tests/support/TempTree.h"
 #include "walk/FileListing.h"
 
@@ -98,12 +99,12 @@ TEST(SlowFileSystem, RowsAsFromTheLocalTree) {
   }
   const pid_t server = MountSlow(tree.Path(), mount.Path(), "1000");
   if (server < 0) GTEST_SKIP() << "cannot mount through FUSE here";
-  const ListingSelection all{0, "<all>", 0, "<all>"};
-  const FileListing slow = ListLibraryFiles(mount.Path(), all);
+  const ListingSelection all = ListingSelection::Everything();
+  const FileListing slow = GatherLibraryFiles(mount.Path(), all);
   umount2(mount.Path().c_str(), MNT_DETACH);
   kill(server, SIGTERM);
   waitpid(server, nullptr, 0);
-  const FileListing local = ListLibraryFiles(tree.Path(), all);
+  const FileListing local = GatherLibraryFiles(tree.Path(), all);
   EXPECT_EQ(RowsOf(slow), RowsOf(local));
   EXPECT_EQ(slow.files.size(), 6u * (4 * 12 + 1));
   EXPECT_TRUE(slow.problems.empty());
@@ -125,7 +126,7 @@ TEST(SlowFileSystem, AServerGoneEndsTheListingWithTheRowsFoundSoFar) {
 
   ListingControl control;
   auto listing = std::async(std::launch::async, [&] {
-    return ListLibraryFiles(mount.Path(), {0, "<all>", 0, "<all>"}, &control);
+    return GatherLibraryFiles(mount.Path(), ListingSelection::Everything(), &control);
   });
   const auto give_up = std::chrono::steady_clock::now() + 60s;
   while (control.filesFound.load() < 20 &&

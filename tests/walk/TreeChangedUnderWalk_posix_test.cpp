@@ -13,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/GatherListing.h"
 #include "tests/support/TempTree.h"
 #include "walk/FileListing.h"
 #include "walk/WalkSeams.h"
 
 namespace {
 
-const ListingSelection kAll{0, "<all>", 0, "<all>"};
+const ListingSelection kAll = ListingSelection::Everything();
 
 // Every reading way; no file is read alone first, so the batches go
 // through the ring where it can be used.
@@ -95,7 +96,7 @@ TEST(TreeChangedUnderWalk, NoReaderTakesBytesFromAFifoSwappedIn) {
     FileListing listing;
     {
       HookScope hook(SwapInFifos);
-      listing = ListLibraryFiles(tree.Path(), kAll, nullptr, tuning);
+      listing = GatherLibraryFiles(tree.Path(), kAll, nullptr, tuning);
     }
     g_fifos = nullptr;
     ASSERT_EQ(swap.fds.size(), swap.names.size());
@@ -145,7 +146,7 @@ class MovedAboveTheWalk : public testing::Test {
       const std::vector<std::pair<std::string, std::string>>& moves) {
     g_moves = moves;
     HookScope hook(MoveFolders);
-    listing_ = ListLibraryFiles(tree_.Path(), kAll);
+    listing_ = GatherLibraryFiles(tree_.Path(), kAll);
     std::vector<std::string> names;
     for (const ListedFile& file : listing_.files) names.push_back(file.name);
     return names;

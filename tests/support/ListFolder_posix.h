@@ -1,4 +1,7 @@
-// Folder listings on Linux: readdir plus fstatat relative to the open folder.
+// The reference folder listing on Linux: readdir plus fstatat relative to the open
+// folder.
+#pragma once
+
 #include "platform/FolderEnum.h"
 
 #include <dirent.h>
@@ -12,13 +15,13 @@
 #include "charset/AsciiCase.h"
 #include "platform/Paths.h"
 
-namespace {
+namespace folder_list_detail {
 
-bool NameBefore(const FoundFile& left, const FoundFile& right) {
+inline bool NameBefore(const FoundFile& left, const FoundFile& right) {
   return NameSortsBefore(left.name, right.name);
 }
 
-bool IsListableName(const char* name) {
+inline bool IsListableName(const char* name) {
   if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
     return false;
   }
@@ -29,7 +32,7 @@ bool IsListableName(const char* name) {
 // is taken as it is. False for items that are not listed. The entry's own
 // stat decides what is a link: some file systems report every d_type as
 // unknown.
-bool StatEntry(int folderFd, const dirent* entry, FoundFile& record) {
+inline bool StatEntry(int folderFd, const dirent* entry, FoundFile& record) {
   struct stat info;
   if (fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return false;
@@ -49,9 +52,10 @@ bool StatEntry(int folderFd, const dirent* entry, FoundFile& record) {
   record.name = entry->d_name;
   return true;
 }
-}  // namespace
+}  // namespace folder_list_detail
 
-bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records) {
+inline bool ListFolder(const char* libraryPath,
+                       std::vector<FoundFile>& records) {
   records.clear();
   std::string nativePath = ToNativePath(libraryPath);
   int folderFd =
@@ -64,12 +68,12 @@ bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records) {
   }
   // An error while reading ends the listing like its end does.
   while (const dirent* entry = readdir(folder)) {
-    if (!IsListableName(entry->d_name)) continue;
+    if (!folder_list_detail::IsListableName(entry->d_name)) continue;
     FoundFile record;
-    if (StatEntry(folderFd, entry, record))
+    if (folder_list_detail::StatEntry(folderFd, entry, record))
       records.push_back(std::move(record));
   }
   closedir(folder);
-  std::sort(records.begin(), records.end(), NameBefore);
+  std::sort(records.begin(), records.end(), folder_list_detail::NameBefore);
   return true;
 }

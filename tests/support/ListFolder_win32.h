@@ -1,5 +1,7 @@
-// Folder listings on Windows: FindFirstFileExW with basic information and
+// The reference folder listing on Windows: FindFirstFileExW with basic information and
 // large fetches, sorted like the Linux listings.
+#pragma once
+
 #include "platform/FolderEnum.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -11,24 +13,24 @@
 #include "platform/Paths.h"
 #include "platform/WideText.h"
 
-namespace {
+namespace folder_list_detail {
 
-bool NameBefore(const FoundFile& left, const FoundFile& right) {
+inline bool NameBefore(const FoundFile& left, const FoundFile& right) {
   return NameSortsBefore(left.name, right.name);
 }
 
-bool IsDotName(const wchar_t* name) {
+inline bool IsDotName(const wchar_t* name) {
   return (name[0] == L'.' && name[1] == L'\0') ||
          (name[0] == L'.' && name[1] == L'.' && name[2] == L'\0');
 }
 
-uint64_t Ticks(const FILETIME& time) {
+inline uint64_t Ticks(const FILETIME& time) {
   return (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
 }
 
 // The size and write time of the file a link points to; false for a
 // dangling link or one that points to a folder.
-bool ReadLinkTarget(const std::wstring& path, FoundFile& record) {
+inline bool ReadLinkTarget(const std::wstring& path, FoundFile& record) {
   HANDLE handle = CreateFileW(
       path.c_str(), FILE_READ_ATTRIBUTES,
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -47,7 +49,7 @@ bool ReadLinkTarget(const std::wstring& path, FoundFile& record) {
 // One found item as a record; false for items that are not listed: links
 // and junctions to folders (never entered, so no walk can loop) and
 // dangling links.
-bool MakeRecord(const std::wstring& folder, const WIN32_FIND_DATAW& found,
+inline bool MakeRecord(const std::wstring& folder, const WIN32_FIND_DATAW& found,
                 FoundFile& record) {
   const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   const bool isLink =
@@ -65,15 +67,16 @@ bool MakeRecord(const std::wstring& folder, const WIN32_FIND_DATAW& found,
   return true;
 }
 
-bool IsFolderPath(const std::wstring& path) {
+inline bool IsFolderPath(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-}  // namespace
+}  // namespace folder_list_detail
 
-bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records) {
+inline bool ListFolder(const char* libraryPath,
+                       std::vector<FoundFile>& records) {
   records.clear();
   if (!libraryPath || *libraryPath == '\0') return false;
   std::wstring folder = SystemPathOf(ToNativePath(libraryPath));
@@ -84,15 +87,15 @@ bool ListFolder(const char* libraryPath, std::vector<FoundFile>& records) {
                                    FIND_FIRST_EX_LARGE_FETCH);
   if (search == INVALID_HANDLE_VALUE) {
     // Only the root of a drive can hold nothing at all, not even "." and "..".
-    return GetLastError() == ERROR_FILE_NOT_FOUND && IsFolderPath(folder);
+    return GetLastError() == ERROR_FILE_NOT_FOUND && folder_list_detail::IsFolderPath(folder);
   }
   // An error while reading ends the listing like its end does.
   do {
-    if (IsDotName(found.cFileName)) continue;
+    if (folder_list_detail::IsDotName(found.cFileName)) continue;
     FoundFile record;
-    if (MakeRecord(folder, found, record)) records.push_back(std::move(record));
+    if (folder_list_detail::MakeRecord(folder, found, record)) records.push_back(std::move(record));
   } while (FindNextFileW(search, &found));
   FindClose(search);
-  std::sort(records.begin(), records.end(), NameBefore);
+  std::sort(records.begin(), records.end(), folder_list_detail::NameBefore);
   return true;
 }
