@@ -32,6 +32,22 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // first read wherever a short read left it.
 constexpr uint64_t kAtPosition = static_cast<uint64_t>(-1);
 
+// ThreadSanitizer follows descriptors through the system calls it sees; one
+// that the kernel opened or closed for the ring looks to it like a race
+// with whoever has that number before or after. Its builds open and close
+// the files with plain calls, the reads still going through the ring.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kOpensInTheRing = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kOpensInTheRing = false;
+#else
+constexpr bool kOpensInTheRing = true;
+#endif
+#else
+constexpr bool kOpensInTheRing = true;
+#endif
+
 std::atomic<size_t> g_readLimit{0};
 
 // The bytes the first read asks for.
@@ -99,18 +115,24 @@ void Prepare(io_uring_sqe* sqe, unsigned slot, Step step, unsigned flags) {
 }
 
 // Queues the reads of the open regular file `fd` in `slot`: the first
-// piece, a one-byte probe past it, and its close (even when a read failed).
-void QueueReads(io_uring* ring, int fd, unsigned slot, char* buffer,
-                char* probe) {
+// piece, a one-byte probe past it, and its close (even when a read failed)
+// where the ring closes; returns the entries queued.
+unsigned QueueReads(io_uring* ring, int fd, unsigned slot, char* buffer,
+                    char* probe) {
   io_uring_sqe* sqe = io_uring_get_sqe(ring);
   io_uring_prep_read(sqe, fd, buffer, FirstReadLength(), kAtPosition);
   Prepare(sqe, slot, kRead, IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
   io_uring_prep_read(sqe, fd, probe, 1, kAtPosition);
+  if (!kOpensInTheRing) {
+    Prepare(sqe, slot, kEndProbe, 0);
+    return 2;
+  }
   Prepare(sqe, slot, kEndProbe, IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
   io_uring_prep_close(sqe, fd);
   Prepare(sqe, slot, kClose, 0);
+  return 3;
 }
 
 }  // namespace
@@ -151,13 +173,23 @@ unsigned UringReader::OpenAndCheck(ReadBatch& batch, bool& failed) {
   Ring& r = *m_ring;
   const int folderFd = batch.folder->Descriptor();
   const unsigned count = static_cast<unsigned>(batch.rows.size());
-  for (unsigned slot = 0; slot < count; ++slot) {
-    io_uring_sqe* sqe = io_uring_get_sqe(&r.ring);
-    io_uring_prep_openat(sqe, folderFd, batch.rows[slot].name.c_str(),
-                         kOpenFlags, 0);
-    Prepare(sqe, slot, kOpen, 0);
+  if (kOpensInTheRing) {
+    for (unsigned slot = 0; slot < count; ++slot) {
+      io_uring_sqe* sqe = io_uring_get_sqe(&r.ring);
+      io_uring_prep_openat(sqe, folderFd, batch.rows[slot].name.c_str(),
+                           kOpenFlags, 0);
+      Prepare(sqe, slot, kOpen, 0);
+    }
+    failed = !Collect(count);
+  } else {
+    for (unsigned slot = 0; slot < count; ++slot) {
+      int fd;
+      do {
+        fd = openat(folderFd, batch.rows[slot].name.c_str(), kOpenFlags);
+      } while (fd < 0 && errno == EINTR);
+      r.result[slot][kOpen] = fd < 0 ? -errno : fd;
+    }
   }
-  failed = !Collect(count);
   unsigned usable = count;
   for (unsigned slot = 0; slot < count; ++slot) {
     const int opened = r.result[slot][kOpen];
@@ -198,11 +230,17 @@ bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
   unsigned reads = 0;
   for (unsigned slot = 0; slot < usable; ++slot) {
     if (r.fd[slot] < 0) continue;
-    QueueReads(&r.ring, r.fd[slot], slot,
-               r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot]);
-    reads += kStepsPerFile - 1;
+    reads +=
+        QueueReads(&r.ring, r.fd[slot], slot,
+                   r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot]);
   }
-  if (reads > 0 && !Collect(reads)) {
+  const bool collected = reads == 0 || Collect(reads);
+  if (!kOpensInTheRing) {
+    for (unsigned slot = 0; slot < usable; ++slot) {
+      if (r.fd[slot] >= 0) close(r.fd[slot]);
+    }
+  }
+  if (!collected) {
     static_cast<void>(m_ring.release());
     return false;
   }
