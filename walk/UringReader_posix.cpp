@@ -16,6 +16,20 @@
 
 #include "platform/FolderEnum.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define TARN_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARN_UNDER_TSAN 1
+#endif
+#endif
+#ifndef TARN_UNDER_TSAN
+#define TARN_UNDER_TSAN 0
+#endif
+#if TARN_UNDER_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 
 // Submission entries per file: open, the first read, a one-byte read that
@@ -32,21 +46,28 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // first read wherever a short read left it.
 constexpr uint64_t kAtPosition = static_cast<uint64_t>(-1);
 
-// ThreadSanitizer follows descriptors through the system calls it sees; one
-// that the kernel opened or closed for the ring looks to it like a race
-// with whoever has that number before or after. Its builds open and close
-// the files with plain calls, the reads still going through the ring.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kOpensInTheRing = false;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr bool kOpensInTheRing = false;
-#else
-constexpr bool kOpensInTheRing = true;
+// ThreadSanitizer follows descriptors and memory maps through the system
+// calls it sees, and liburing makes its own. A descriptor that the kernel
+// opened or closed for the ring looks to it like a race with whoever has
+// that number before or after, so its builds open and close the files with
+// plain calls, the reads still going through the ring; and a ring's memory
+// mapped where a finished thread's ring was is handed over explicitly.
+constexpr bool kOpensInTheRing = !TARN_UNDER_TSAN;
+
+void HandOverRingMemory([[maybe_unused]] io_uring& ring,
+                        [[maybe_unused]] bool taking) {
+#if TARN_UNDER_TSAN
+  for (void* map : {static_cast<void*>(ring.sq.ring_ptr),
+                    static_cast<void*>(ring.cq.ring_ptr),
+                    static_cast<void*>(ring.sq.sqes)}) {
+    if (taking) {
+      __tsan_acquire(map);
+    } else {
+      __tsan_release(map);
+    }
+  }
 #endif
-#else
-constexpr bool kOpensInTheRing = true;
-#endif
+}
 
 std::atomic<size_t> g_readLimit{0};
 
@@ -80,7 +101,9 @@ struct UringReader::Ring {
   int result[BATCH_FILES_MOST][kStepsPerFile];
 
   ~Ring() {
-    if (ready) io_uring_queue_exit(&ring);
+    if (!ready) return;
+    HandOverRingMemory(ring, false);
+    io_uring_queue_exit(&ring);
   }
 };
 
@@ -95,6 +118,7 @@ bool UringReader::Start() {
     return false;
   }
   ring->ready = true;
+  HandOverRingMemory(ring->ring, true);
   io_uring_probe* probe = io_uring_get_probe_ring(&ring->ring);
   bool supported = probe && (params.features & IORING_FEAT_RW_CUR_POS) &&
                    io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
