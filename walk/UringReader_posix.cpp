@@ -16,6 +16,20 @@
 
 #include "platform/FolderEnum.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define TARN_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARN_UNDER_TSAN 1
+#endif
+#endif
+#ifndef TARN_UNDER_TSAN
+#define TARN_UNDER_TSAN 0
+#endif
+#if TARN_UNDER_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 
 // Submission entries per file: open, the first read, a one-byte read that
@@ -31,6 +45,29 @@ constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // Reads at the file's own position (offset -1), so the probe follows the
 // first read wherever a short read left it.
 constexpr uint64_t kAtPosition = static_cast<uint64_t>(-1);
+
+// ThreadSanitizer follows descriptors and memory maps through the system
+// calls it sees, and liburing makes its own. A descriptor that the kernel
+// opened or closed for the ring looks to it like a race with whoever has
+// that number before or after, so its builds open and close the files with
+// plain calls, the reads still going through the ring; and a ring's memory
+// mapped where a finished thread's ring was is handed over explicitly.
+constexpr bool kOpensInTheRing = !TARN_UNDER_TSAN;
+
+void HandOverRingMemory([[maybe_unused]] io_uring& ring,
+                        [[maybe_unused]] bool taking) {
+#if TARN_UNDER_TSAN
+  for (void* map : {static_cast<void*>(ring.sq.ring_ptr),
+                    static_cast<void*>(ring.cq.ring_ptr),
+                    static_cast<void*>(ring.sq.sqes)}) {
+    if (taking) {
+      __tsan_acquire(map);
+    } else {
+      __tsan_release(map);
+    }
+  }
+#endif
+}
 
 std::atomic<size_t> g_readLimit{0};
 
@@ -64,7 +101,9 @@ struct UringReader::Ring {
   int result[BATCH_FILES_MOST][kStepsPerFile];
 
   ~Ring() {
-    if (ready) io_uring_queue_exit(&ring);
+    if (!ready) return;
+    HandOverRingMemory(ring, false);
+    io_uring_queue_exit(&ring);
   }
 };
 
@@ -79,6 +118,7 @@ bool UringReader::Start() {
     return false;
   }
   ring->ready = true;
+  HandOverRingMemory(ring->ring, true);
   io_uring_probe* probe = io_uring_get_probe_ring(&ring->ring);
   bool supported = probe && (params.features & IORING_FEAT_RW_CUR_POS) &&
                    io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
@@ -99,18 +139,24 @@ void Prepare(io_uring_sqe* sqe, unsigned slot, Step step, unsigned flags) {
 }
 
 // Queues the reads of the open regular file `fd` in `slot`: the first
-// piece, a one-byte probe past it, and its close (even when a read failed).
-void QueueReads(io_uring* ring, int fd, unsigned slot, char* buffer,
-                char* probe) {
+// piece, a one-byte probe past it, and its close (even when a read failed)
+// where the ring closes; returns the entries queued.
+unsigned QueueReads(io_uring* ring, int fd, unsigned slot, char* buffer,
+                    char* probe) {
   io_uring_sqe* sqe = io_uring_get_sqe(ring);
   io_uring_prep_read(sqe, fd, buffer, FirstReadLength(), kAtPosition);
   Prepare(sqe, slot, kRead, IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
   io_uring_prep_read(sqe, fd, probe, 1, kAtPosition);
+  if (!kOpensInTheRing) {
+    Prepare(sqe, slot, kEndProbe, 0);
+    return 2;
+  }
   Prepare(sqe, slot, kEndProbe, IOSQE_IO_HARDLINK);
   sqe = io_uring_get_sqe(ring);
   io_uring_prep_close(sqe, fd);
   Prepare(sqe, slot, kClose, 0);
+  return 3;
 }
 
 }  // namespace
@@ -151,13 +197,23 @@ unsigned UringReader::OpenAndCheck(ReadBatch& batch, bool& failed) {
   Ring& r = *m_ring;
   const int folderFd = batch.folder->Descriptor();
   const unsigned count = static_cast<unsigned>(batch.rows.size());
-  for (unsigned slot = 0; slot < count; ++slot) {
-    io_uring_sqe* sqe = io_uring_get_sqe(&r.ring);
-    io_uring_prep_openat(sqe, folderFd, batch.rows[slot].name.c_str(),
-                         kOpenFlags, 0);
-    Prepare(sqe, slot, kOpen, 0);
+  if (kOpensInTheRing) {
+    for (unsigned slot = 0; slot < count; ++slot) {
+      io_uring_sqe* sqe = io_uring_get_sqe(&r.ring);
+      io_uring_prep_openat(sqe, folderFd, batch.rows[slot].name.c_str(),
+                           kOpenFlags, 0);
+      Prepare(sqe, slot, kOpen, 0);
+    }
+    failed = !Collect(count);
+  } else {
+    for (unsigned slot = 0; slot < count; ++slot) {
+      int fd;
+      do {
+        fd = openat(folderFd, batch.rows[slot].name.c_str(), kOpenFlags);
+      } while (fd < 0 && errno == EINTR);
+      r.result[slot][kOpen] = fd < 0 ? -errno : fd;
+    }
   }
-  failed = !Collect(count);
   unsigned usable = count;
   for (unsigned slot = 0; slot < count; ++slot) {
     const int opened = r.result[slot][kOpen];
@@ -198,11 +254,17 @@ bool UringReader::Read(ReadBatch& batch, VersionTextReader& plain) {
   unsigned reads = 0;
   for (unsigned slot = 0; slot < usable; ++slot) {
     if (r.fd[slot] < 0) continue;
-    QueueReads(&r.ring, r.fd[slot], slot,
-               r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot]);
-    reads += kStepsPerFile - 1;
+    reads +=
+        QueueReads(&r.ring, r.fd[slot], slot,
+                   r.buffers.get() + slot * VERSION_FIRST_READ, &r.probe[slot]);
   }
-  if (reads > 0 && !Collect(reads)) {
+  const bool collected = reads == 0 || Collect(reads);
+  if (!kOpensInTheRing) {
+    for (unsigned slot = 0; slot < usable; ++slot) {
+      if (r.fd[slot] >= 0) close(r.fd[slot]);
+    }
+  }
+  if (!collected) {
     static_cast<void>(m_ring.release());
     return false;
   }
