@@ -37,6 +37,9 @@ class UringReader {
   // batch untouched, when the ring is not set up or has failed (it is then
   // given up): the caller reads the batch file by file.
   bool Read(ReadBatch& batch, VersionTextReader& plain);
+  // Gives the ring up, with the descriptor it holds; Read fails from then
+  // on.
+  void Stop();
 
  private:
   struct Ring;

@@ -110,6 +110,8 @@ struct UringReader::Ring {
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
 
+void UringReader::Stop() { m_ring.reset(); }
+
 bool UringReader::Start() {
   auto ring = std::make_unique<Ring>();
   io_uring_params params{};
@@ -317,6 +319,7 @@ struct UringReader::Ring {};
 void LimitUringReadsForTests(size_t) {}
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
+void UringReader::Stop() {}
 bool UringReader::Start() { return false; }
 bool UringReader::Read(ReadBatch&, VersionTextReader&) { return false; }
 

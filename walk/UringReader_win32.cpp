@@ -6,5 +6,6 @@ struct UringReader::Ring {};
 void LimitUringReadsForTests(size_t) {}
 UringReader::UringReader() = default;
 UringReader::~UringReader() = default;
+void UringReader::Stop() {}
 bool UringReader::Start() { return false; }
 bool UringReader::Read(ReadBatch&, VersionTextReader&) { return false; }

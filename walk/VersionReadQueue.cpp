@@ -305,6 +305,10 @@ void VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
       }
       ReadAlone();
       if (m_freeDescriptors) m_freeDescriptors();
+      // The ring's own descriptor may be the one a file needs: files
+      // opened into the ring's slots hold none, those read one by one do.
+      reader.ring.Stop();
+      reader.ringReady = false;
       error = ReadOneFile(reader.text, *batch.folder, row);
     }
     if (error) AddFileProblem(batch, row, error);

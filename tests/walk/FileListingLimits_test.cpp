@@ -2,6 +2,7 @@
 // no further threads, a tree deeper than any stack, files whose size shows
 // as 0. Each limit is set in a child process, so the test program itself
 // keeps its own; a limit the machine cannot set skips its test.
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -74,6 +75,9 @@ TEST_F(ManyFoldersTest, EveryRowUnderATightDescriptorLimit) {
         if (setrlimit(RLIMIT_NOFILE, &tight) != 0) return kSkip;
         FileListing listing = GatherLibraryFiles(tree_.Path(), kAll, nullptr,
                                                tuning);
+        for (const ReadProblem& problem : listing.problems)
+          std::fprintf(stderr, "%s: %s\n", problem.path.c_str(),
+                       ProblemReason(problem).c_str());
         if (!listing.problems.empty()) return 1;
         return RowsOf(listing) == expected_ ? 0 : 2;
       });
