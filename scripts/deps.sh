@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing TarnLib needs.
 # Asks dpkg first and touches apt only when something is missing.
-# Usage: scripts/deps.sh [--window] [--windows]
+# Usage: scripts/deps.sh [--window] [--windows] [--bench]
 #   --window   adds Xvfb for a real window
+#   --bench    adds what only the benchmarks build on: libfuse3 for the
+#              slow file system (whose test of a server dying mid-scan then
+#              runs too) and {fmt} for the toolkit's peers
 #   --windows  adds the Windows cross build: mingw-w64's posix-thread g++,
 #              Wine to run its programs, GoogleTest's sources and NSIS
 # Waits up to TARN_APT_LOCK_WAIT seconds (600) while another apt or dpkg
@@ -19,6 +22,7 @@ for option in "$@"; do
     --window) packages+=(xvfb xauth) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest
                           nsis) ;;
+    --bench) packages+=(libfuse3-dev fuse3 libfmt-dev) ;;
     *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
