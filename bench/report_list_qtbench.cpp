@@ -59,8 +59,8 @@ void Fill(CTarnLibDlg& dialog) {
   dialog.SetListingFunction([](const CatalogueQuery&, ListingControl*) {
     CatalogueListing scan;
     for (const GeneratedRow& row : Rows())
-      AddFileRow(scan.rows,
-                 FileRow{row.entry, row.file, row.version, row.writed, row.size});
+      scan.rows.AppendRow(
+          {row.entry, row.file, row.version, row.writed, {}, row.size});
     return scan;
   });
   dialog.Model().Rescan();

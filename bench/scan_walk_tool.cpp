@@ -18,6 +18,8 @@
 #include "catalogue/Category.h"
 #include "catalogue/FileRowText.h"
 #include "catalogue/ListingWriter.h"
+#include "catalogue/Selection.h"
+#include "tests/support/GatherListing.h"
 #include "walk/FileListing.h"
 
 namespace {
@@ -71,8 +73,11 @@ int main(int argc, char** argv) {
         argv[0]);
     return 2;
   }
-  ListingSelection selection{index, category, 0, "<all>"};
-  FileListing listing = ListLibraryFiles(argv[at], selection, nullptr, tuning);
+  // Every entry of the category: no master header needs reading for that.
+  Selection selection;
+  selection.Open(argv[at], index);
+  FileListing listing =
+      GatherLibraryFiles(argv[at], selection.Listing(), nullptr, tuning);
   for (const ReadProblem& problem : listing.problems) {
     std::fprintf(stderr, "scan_walk_tool: cannot read %s: %s\n",
                  problem.path.c_str(), std::strerror(problem.error));

@@ -33,11 +33,6 @@ CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
   return scan;
 }
 
-int AddFileRow(ReportRows& rows, const FileRow& row) {
-  return rows.AppendRow({row.entry, row.file, row.version, row.writed,
-                         std::string_view(), row.size});
-}
-
 Catalogue::Catalogue() {
   for (int column = 0; column < FILE_COLUMN_COUNT; ++column) {
     const FileColumn& info = FILE_COLUMNS[column];

@@ -42,23 +42,15 @@ inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
 };
 
 // What to scan: the include folder (operating-system path, used as the bytes
-// it is) and the selection, made once by MakeSelection.
+// it is) and the folders of the selection (Selection::Listing); by default
+// the category a run starts with, all its entries.
 struct CatalogueQuery {
   std::string includeDir;
-  ListingSelection selection = MakeSelection(START_CATEGORY, 0, "");
+  ListingSelection selection =
+      ListingSelection::Category(CATEGORIES[START_CATEGORY].folder);
 };
 
-// The cells of one row, 8-bit library text; the "=" column has none.
-// AddFileRow appends them to a list as its six cells.
-struct FileRow {
-  std::string entry;
-  std::string file;
-  std::string version;
-  std::string writed;
-  std::string size;
-};
-
-// One walk's rows in the walk's order, as AddFileRow appends them (their
+// One walk's rows in the walk's order, as AddListedFile appends them (their
 // texts in the list's one text block), and what could not be read.
 struct CatalogueListing {
   ReportRows rows;
@@ -75,11 +67,6 @@ int AddListedFile(ReportRows& rows, const ListedFile& file,
 // on any thread; `control` (may be null) can stop it early.
 CatalogueListing ListInWalkOrder(const CatalogueQuery& query,
                                  ListingControl* control = nullptr);
-
-// The dialog's row callback: appends `row` to `rows` as the list holds it:
-// six cells, item data equal to its position, flag not yet set. Returns its
-// position.
-int AddFileRow(ReportRows& rows, const FileRow& row);
 
 // The file list's model: columns, rows with flags, and the sort directions.
 class Catalogue {

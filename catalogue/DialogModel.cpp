@@ -27,6 +27,7 @@ bool SameStates(const SortArray& left, const SortState* right) {
 // directions of `before`), and the include folder's check when it found no
 // rows.
 struct DialogModel::Result {
+  CatalogueQuery query;
   Catalogue list;
   SortArray before{};
   FolderCheck check;
@@ -53,35 +54,52 @@ const char* DialogModel::CategoryItem(int category) {
 
 void DialogModel::Open(const std::string& includeDir, int category,
                        const char* entry) {
-  m_strIncludeDir = includeDir;
-  if (category < 0 || category >= CATEGORY_COUNT) category = START_CATEGORY;
-  m_nCategory = category;
-  FillEntries();
-  if (entry) {
-    const int index = FindEntry(EntryChoice{m_entryItems, m_nEntry}, entry);
-    if (index >= 0) m_nEntry = index;
-  }
+  m_selection.Open(includeDir, category);
+  ReadEntries(entry ? std::optional<std::string>(entry) : std::nullopt);
   Tell(&Listener::SelectionChanged);
 }
 
-// The entry items of the category, and its preselected item (none when the
-// category has fewer items than that).
-void DialogModel::FillEntries() {
-  m_entryProblems.clear();
-  EntryChoice choice =
-      ListEntries(m_strIncludeDir, m_nCategory, &m_entryProblems);
-  m_entryItems = std::move(choice.items);
-  m_nEntry = choice.selected;
+// Reads the entry items of the category on the worker (a master header may
+// name a million), then chooses `entry` among them when it names one. A
+// scan asked for meanwhile waits for them.
+void DialogModel::ReadEntries(std::optional<std::string> entry) {
+  m_readingEntries = true;
+  m_scanWaits = false;
+  Selection reading = m_selection;
+  m_worker.Start([this, reading = std::move(reading), entry = std::move(entry)](
+                     ListingControl& control) -> std::function<void()> {
+    auto read = std::make_shared<EntryRead>(reading.ReadEntries());
+    if (control.cancel) return nullptr;
+    return [this, read, entry] { TakeEntries(std::move(*read), entry); };
+  });
+}
+
+void DialogModel::TakeEntries(EntryRead&& read,
+                              const std::optional<std::string>& entry) {
+  m_selection.TakeEntries(std::move(read));
+  if (entry) m_selection.ChooseEntryNamed(*entry);
+  m_readingEntries = false;
+  Tell(&Listener::SelectionChanged);
+  if (m_scanWaits) {
+    StartScan();
+  } else {
+    Tell(&Listener::ScanStateChanged);
+  }
 }
 
 void DialogModel::Rescan() {
   ClearRows();
-  CatalogueQuery query;
-  query.includeDir = m_strIncludeDir;
-  const bool entryShown =
-      m_nEntry >= 0 && m_nEntry < static_cast<int>(m_entryItems.size());
-  query.selection = MakeSelection(
-      m_nCategory, m_nEntry, entryShown ? m_entryItems[m_nEntry] : "");
+  if (m_readingEntries) {
+    m_scanWaits = true;
+  } else {
+    StartScan();
+  }
+  Tell(&Listener::ScanStateChanged);
+}
+
+void DialogModel::StartScan() {
+  m_scanWaits = false;
+  CatalogueQuery query{m_selection.IncludeDir(), m_selection.Listing()};
   SortArray before;
   std::copy(SortStates(), SortStates() + SORT_STATE_COUNT, before.begin());
   // The walk, the flags and both sorts run on the worker; the UI thread only
@@ -91,6 +109,7 @@ void DialogModel::Rescan() {
     CatalogueListing scanned = scan(query, &control);
     if (control.cancel) return nullptr;
     auto result = std::make_shared<Result>();
+    result->query = query;
     result->before = before;
     result->list.SetSortStates(before.data());
     result->list.TakeListing(std::move(scanned));
@@ -98,7 +117,6 @@ void DialogModel::Rescan() {
       result->check = CheckIncludeFolder(query.includeDir);
     return [this, result] { ShowResult(std::move(*result)); };
   });
-  Tell(&Listener::ScanStateChanged);
 }
 
 void DialogModel::ClearRows() {
@@ -127,10 +145,11 @@ void DialogModel::ShowResult(Result&& result) {
   m_highlighted.assign(m_list.RowCount(), 0);
   m_currentRow = -1;
   m_sortColumn = COLUMN_ENTRY;
-  const bool folderFault = result.check.fault != FolderFault::NONE;
-  m_exitStatus = m_list.RowCount() == 0 && folderFault ? EXIT_USAGE : EXIT_OK;
-  m_note = m_list.RowCount() > 0 ? std::string()
-                                 : EmptyListNote(result.check, m_strIncludeDir);
+  m_shownQuery = std::move(result.query);
+  m_selection.SetScanProblems(m_list.Problems());
+  m_note = m_list.RowCount() > 0
+               ? std::string()
+               : EmptyListNote(result.check, m_shownQuery.includeDir);
   m_scanShown = true;
   Tell(&Listener::RowsReset);
   Tell(&Listener::FlagsChanged);
@@ -140,16 +159,14 @@ void DialogModel::ShowResult(Result&& result) {
 // Events.
 
 void DialogModel::ChooseCategory(int category) {
-  if (category < 0 || category >= CATEGORY_COUNT) return;
-  m_nCategory = category;
-  FillEntries();
+  if (!m_selection.ChooseCategory(category)) return;
+  ReadEntries(std::nullopt);
   Tell(&Listener::SelectionChanged);
   Rescan();
 }
 
 void DialogModel::ChooseEntry(int entry) {
-  if (entry < -1 || entry >= static_cast<int>(m_entryItems.size())) return;
-  m_nEntry = entry;
+  if (!m_selection.ChooseEntry(entry)) return;
   Tell(&Listener::SelectionChanged);
   Rescan();
 }
@@ -195,6 +212,8 @@ void DialogModel::DeselectAll() {
 
 void DialogModel::CancelScan() {
   m_worker.Cancel();
+  m_readingEntries = false;
+  m_scanWaits = false;
   m_note.clear();
   Tell(&Listener::ScanStateChanged);
 }
@@ -211,9 +230,8 @@ bool DialogModel::SortAscending() const {
 
 std::string DialogModel::RowPath(int row) const {
   if (row < 0 || row >= RowCount()) return std::string();
-  const char* category = m_nCategory >= CATEGORY_CRT ? CategoryItem(m_nCategory) : "";
-  return RowNativePath(m_strIncludeDir, category, CellText(row, COLUMN_ENTRY),
-                       CellText(row, COLUMN_FILE));
+  return RowNativePath(m_shownQuery.includeDir, m_shownQuery.selection,
+                       CellText(row, COLUMN_ENTRY), CellText(row, COLUMN_FILE));
 }
 
 std::string DialogModel::ListingText(const std::vector<int>& rows) const {
@@ -259,24 +277,21 @@ std::string DialogModel::CountText() const {
 }
 
 size_t DialogModel::UnreadableCount() const {
-  if (!m_scanShown) return 0;
-  return m_entryProblems.size() + m_list.Problems().size();
+  return m_scanShown ? m_selection.Problems().size() : 0;
 }
 
 std::string DialogModel::UnreadableText() const {
   constexpr size_t kNamed = 10;
-  std::vector<ReadProblem> problems = m_entryProblems;
-  problems.insert(problems.end(), m_list.Problems().begin(),
-                  m_list.Problems().end());
-  return UnreadableSummary(UnreadableLines(problems, kNamed),
+  if (!m_scanShown) return UnreadableSummary({}, 0);
+  return UnreadableSummary(UnreadableLines(m_selection.Problems(), kNamed),
                            UnreadableCount());
 }
 
 int DialogModel::ExitStatus() const {
-  if (m_exitStatus != EXIT_OK) return m_exitStatus;
-  // The folder may have gone while the window was open.
-  const bool faultNow =
-      CheckIncludeFolder(m_strIncludeDir).fault != FolderFault::NONE;
+  // The folder as it is now: it may have gone, or come back, since the last
+  // scan looked at it.
+  const bool faultNow = CheckIncludeFolder(m_selection.IncludeDir()).fault !=
+                        FolderFault::NONE;
   return faultNow ? EXIT_USAGE : EXIT_OK;
 }
 

@@ -1,20 +1,24 @@
 // The main dialog's behaviour without any toolkit: what its selectors offer
 // and hold, what every event of the dialog does, the rows of the file list
 // with their check flags, count and order, the scans on a worker thread, and
-// the texts the dialog shows. A face (the Qt window, a native Win32 dialog)
+// the texts the dialog shows. A face (the Qt window, the native Win32 dialog)
 // forwards its controls' events here and draws what this model holds; it
 // decides nothing itself.
 //
-// Threads: every member is called on the face's own (UI) thread. A scan
-// reads the tree, fills the rows and sorts them on a worker thread; its
+// Threads: every member is called on the face's own (UI) thread. The entry
+// items of a category are read from its master header on a worker thread,
+// and a scan reads the tree, fills the rows and sorts them there too; each
 // result comes back through the face's post function (which runs a task on
 // the UI thread) and only then changes the model, so the face always draws a
-// consistent state. Progress is read, not pushed: while IsScanning() the
-// face polls Title(), CountText() and EmptyNote() on a timer of its own.
+// consistent state and shows at once, whatever the master headers hold.
+// Progress is read, not pushed: while IsScanning() the face polls Title(),
+// CountText() and EmptyNote() on a timer of its own.
 //
 // Events and their effect, as the dialog defines them:
 // - ChooseCategory: the entry items are refilled for the new category (its
-//   preselected item chosen) and the list is scanned anew.
+//   preselected item chosen) and the list is scanned anew. Until the items
+//   have been read, "<all>" is the only item and a scan waits for them; the
+//   face hears SelectionChanged when they come.
 // - ChooseEntry: the list is scanned anew.
 // - Every scan starts with an empty list and ends with every row checked,
 //   the rows sorted by File and then by Entry (SortByColumn twice).
@@ -31,11 +35,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ListingWorker.h"
+#include "catalogue/Selection.h"
 
 class DialogModel {
  public:
@@ -101,11 +107,15 @@ class DialogModel {
   // The category selector's six items, fixed: "<all>", "<root>", "crt",
   // "api", "mfc", "lib".
   static const char* CategoryItem(int category);
-  int Category() const { return m_nCategory; }
+  int Category() const { return m_selection.Category(); }
   // The entry items (8-bit library text, shown with ShownText), in order.
-  const std::vector<std::string>& EntryItems() const { return m_entryItems; }
+  const std::vector<std::string>& EntryItems() const {
+    return m_selection.EntryItems();
+  }
   // The selected entry item; -1 when none is selected.
-  int Entry() const { return m_nEntry; }
+  int Entry() const { return m_selection.Entry(); }
+  // True while the entry items of the category are being read.
+  bool IsReadingEntries() const { return m_readingEntries; }
   /// @}
 
   /// @name The rows
@@ -146,6 +156,7 @@ class DialogModel {
 
   /// @name The scan and the texts around the list
   /// @{
+  // True while the worker reads the entry items or scans.
   bool IsScanning() const { return m_worker.IsRunning(); }
   // The title: DIALOG_TITLE, with " - Scanning... N files" during a scan
   // and " - N unreadable" after one that could not read everything.
@@ -156,13 +167,14 @@ class DialogModel {
   // The note drawn in an empty list: the progress during a scan, after it
   // why the list is empty; "" when the list has rows or was cancelled.
   std::string EmptyNote() const { return IsScanning() ? Progress() : m_note; }
-  // Folders and files the last entry refill and scan could not read, and
-  // their summary for the count's tooltip (see UnreadableSummary).
+  // Folders and files the last entry refill and scan could not read, each
+  // named once, and their summary for the count's tooltip (see
+  // UnreadableSummary).
   size_t UnreadableCount() const;
   std::string UnreadableText() const;
-  // The exit status of the run if it ended now: EXIT_USAGE when the last
-  // scan found the include folder at fault, or when it is at fault now (it
-  // may have gone while the window was open); otherwise 0.
+  // The exit status of the run if it ended now: EXIT_USAGE when the
+  // include folder is at fault now (whatever an earlier scan found: it may
+  // have gone, or come back, while the window was open); otherwise 0.
   int ExitStatus() const;
   /// @}
 
@@ -171,7 +183,9 @@ class DialogModel {
 
  private:
   struct Result;
-  void FillEntries();
+  void ReadEntries(std::optional<std::string> entry);
+  void TakeEntries(EntryRead&& read, const std::optional<std::string>& entry);
+  void StartScan();
   void ShowResult(Result&& result);
   void Sort(int column);
   void ClearRows();
@@ -179,20 +193,16 @@ class DialogModel {
   template <typename Event>
   void Tell(Event event);
 
-  // The dialog's state fields.
-  int32_t m_nCategory = START_CATEGORY;
-  int32_t m_nEntry = 0;
-  std::string m_strIncludeDir;
-
   Listener* m_listener;
-  std::vector<std::string> m_entryItems;
+  Selection m_selection;
+  bool m_readingEntries = false;
+  bool m_scanWaits = false;     // a scan starts once the entries are read
+  CatalogueQuery m_shownQuery;  // what the rows shown were scanned for
   Catalogue m_list;
   int m_sortColumn = -1;
   std::vector<char> m_highlighted;  // one per row
   int m_currentRow = -1;
-  std::vector<ReadProblem> m_entryProblems;
   std::string m_note;
-  int m_exitStatus = 0;
   bool m_scanShown = false;  // a scan has ended since the last one started
   ListingFunction m_scanFunction;
   ListingWorker m_worker;

@@ -8,6 +8,7 @@
 #include "catalogue/EntryNames.h"
 #include "catalogue/MasterHeader.h"
 #include "catalogue/ShownText.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -21,23 +22,24 @@ std::vector<int> NamedCategories(int category) {
   return {};
 }
 
-// The header's path below the include folder: its "\" is the library's
-// separator, the folder itself is taken as it is.
+// The header's path below the include folder: the folder as it is, without
+// its trailing separators (as the walk names what it finds there), and the
+// header's name joined by the platform.
 std::string HeaderPath(const std::string& includeDir, const char* header) {
   if (includeDir.empty()) return std::string();  // names no folder
-  std::string path = includeDir;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  std::string name = header;
-  std::replace(name.begin(), name.end(), '\\', '/');
-  if (!path.empty() && path.back() == '/') name.erase(0, 1);
-  return path + name;
+  std::string folder = includeDir;
+  while (folder.size() > 1 &&
+         (folder.back() == NativeSeparator() || folder.back() == '/')) {
+    folder.pop_back();
+  }
+  return NativeBelow(std::move(folder), header);
 }
 
-// Adds the names of `categories` that `header` mentions (each header is read
-// once, for all the categories it names).
+using Item = std::pair<std::string, EntryTarget>;
+
 void AddHeaderNames(const std::string& includeDir, const char* header,
                     const std::vector<int>& categories, bool prefix,
-                    std::vector<std::string>& items,
+                    std::vector<Item>& items,
                     std::vector<ReadProblem>* problems) {
   std::vector<std::string> paths;
   for (int category : categories) paths.emplace_back(CATEGORIES[category].path);
@@ -49,8 +51,10 @@ void AddHeaderNames(const std::string& includeDir, const char* header,
     problems->push_back(ReadProblem{path, error});
   }
   for (size_t i = 0; i < paths.size(); ++i) {
+    const size_t start = prefix ? paths[i].size() : 0;
     for (const std::string& name : scanner.Names(i)) {
-      items.push_back(prefix ? paths[i] + name : name);
+      items.push_back({prefix ? paths[i] + name : name,
+                       {EntryTarget::Kind::kFolder, categories[i], start}});
     }
   }
 }
@@ -59,9 +63,10 @@ void AddHeaderNames(const std::string& includeDir, const char* header,
 
 EntryChoice ListEntries(const std::string& includeDir, int category,
                         std::vector<ReadProblem>* problems) {
-  EntryChoice choice;
-  choice.items.emplace_back("<all>");
-  if (category == CATEGORY_ALL) choice.items.emplace_back("<root>");
+  std::vector<Item> items;
+  items.push_back({"<all>", {}});
+  if (category == CATEGORY_ALL)
+    items.push_back({"<root>", {EntryTarget::Kind::kRootFiles}});
   // Headers in the order the categories name them, each with its categories.
   std::vector<std::pair<const char*, std::vector<int>>> headers;
   for (int named : NamedCategories(category)) {
@@ -77,12 +82,21 @@ EntryChoice ListEntries(const std::string& includeDir, int category,
   }
   const bool prefix = category == CATEGORY_ALL;
   for (const auto& [header, categories] : headers) {
-    AddHeaderNames(includeDir, header, categories, prefix, choice.items,
-                   problems);
+    AddHeaderNames(includeDir, header, categories, prefix, items, problems);
   }
   // Stable: equal items keep the order they were found in, as when each was
   // inserted after every item that does not sort after it.
-  std::stable_sort(choice.items.begin(), choice.items.end(), &EntryItemLess);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& left, const Item& right) {
+                     return EntryItemLess(left.first, right.first);
+                   });
+  EntryChoice choice;
+  choice.items.reserve(items.size());
+  choice.targets.reserve(items.size());
+  for (Item& item : items) {
+    choice.items.push_back(std::move(item.first));
+    choice.targets.push_back(item.second);
+  }
   const int preselected = category >= 0 && category < CATEGORY_COUNT
                               ? CATEGORIES[category].preselectedEntry
                               : 0;

@@ -9,9 +9,23 @@
 
 #include "walk/FileListing.h"
 
+// What one entry item selects.
+struct EntryTarget {
+  enum class Kind {
+    kAllEntries,  // "<all>": every entry of the category
+    kRootFiles,   // "<root>" (category "<all>"): the root files
+    kFolder,      // the entry folder the item names
+  };
+  Kind kind = Kind::kAllEntries;
+  int category = -1;     // kFolder: the category whose folder holds it
+  size_t nameStart = 0;  // kFolder: where its folder's name begins in the
+                         // item ("crt\alpha" with category "<all>": 4)
+};
+
 struct EntryChoice {
-  std::vector<std::string> items;  // 8-bit library texts, in selector order
-  int selected = 0;                // preselected item; -1 when there is none
+  std::vector<std::string> items;    // 8-bit library texts, in selector order
+  std::vector<EntryTarget> targets;  // what each item selects
+  int selected = 0;                  // preselected item; -1 when there is none
 };
 
 // The items for `category` (0 to CATEGORY_COUNT - 1; any other index gives

@@ -131,10 +131,3 @@ bool EntryItemLess(const std::string& left, const std::string& right) {
         return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
       });
 }
-
-int EntryInsertIndex(const std::vector<std::string>& items,
-                     const std::string& item) {
-  const auto place =
-      std::upper_bound(items.begin(), items.end(), item, &EntryItemLess);
-  return static_cast<int>(place - items.begin());
-}

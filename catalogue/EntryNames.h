@@ -64,10 +64,3 @@ std::vector<std::string> FindEntryNames(const char* headerText,
 // Order of the entry selector: texts beginning with "<" ("<all>", "<root>")
 // first, then ASCII letters without case, then raw bytes.
 bool EntryItemLess(const std::string& left, const std::string& right);
-
-// The index at which `item` joins the sorted `items`: after every item that
-// does not sort after it, so equal items keep the order they were added in.
-// Kept as the reference (the sorted selector's one-by-one insertion) that
-// ListEntries' single stable sort is tested against; nothing else calls it.
-int EntryInsertIndex(const std::vector<std::string>& items,
-                     const std::string& item);

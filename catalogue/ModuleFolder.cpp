@@ -10,7 +10,3 @@ ArchiverCleanup::ArchiverCleanup(const std::string& folder)
 bool ArchiverCleanup::Run() {
   return m_folder.DeleteRegularFile(ARCHIVER_COPY_NAME);
 }
-
-bool DeleteArchiverCopy(const std::string& folder) {
-  return ArchiverCleanup(folder).Run();
-}

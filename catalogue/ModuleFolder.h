@@ -30,9 +30,3 @@ class ArchiverCleanup {
  private:
   HeldFolder m_folder;
 };
-
-// Deletes `folder`/arj32.exe at once when it is a regular file (a link or a
-// folder of that name stays); true when a file was deleted. An empty folder
-// names no folder and deletes nothing. The folder is found by its name now:
-// for the close-time clean-up use ArchiverCleanup, taken at start-up.
-bool DeleteArchiverCopy(const std::string& folder);

@@ -199,16 +199,6 @@ int ReportRows::CountChecked(int rowLimit) const {
   return checked;
 }
 
-void ReportRows::SortItems(ReportCompare compare, intptr_t context) {
-  if (!compare) return;
-  std::vector<int> order(m_rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
-    return compare(m_rows[left].itemData, m_rows[right].itemData, context) < 0;
-  });
-  ApplyOrder(std::move(order));
-}
-
 void ReportRows::ApplyOrder(std::vector<int> order) {
   const size_t count = m_rows.size();
   if (order.size() != count) return;

@@ -39,11 +39,6 @@ struct ReportRow {
   int stateImage = 0;  // 0 not set, 1 not checked, 2 checked
 };
 
-// The list's comparison callback: item data of two rows and the context
-// value handed to SortItems; negative, 0 or positive like strcmp.
-using ReportCompare = int32_t (*)(intptr_t first, intptr_t second,
-                                  intptr_t context);
-
 class ReportRows {
  public:
   // Appends a column when `index` is at or past the end, else inserts it
@@ -87,11 +82,6 @@ class ReportRows {
   // Checked rows among the first `rowLimit` rows.
   int CountChecked(int rowLimit) const;
 
-  // Orders the rows by `compare`, keeping rows that compare equal in their
-  // present order. The platform list's callback sort, kept as the reference
-  // that SortRowsByColumn is tested against. The callback gets the rows' item data; it may read cells
-  // by row position, which stay as they were until the sort has finished.
-  void SortItems(ReportCompare compare, intptr_t context);
   // Puts the rows in `order` (old positions by new position, each once);
   // does nothing when `order` is not such a list.
   void ApplyOrder(std::vector<int> order);

@@ -1,21 +1,19 @@
-// Where a listed file lives on disk, rebuilt from the scan's include folder,
-// its category and the row's Entry and File cells, for the row's context
-// menu (open, open the folder, copy the path).
+// Where a listed file lives on disk, for the row's context menu (open, open
+// the folder, copy the path) and its tooltip: the scan's include folder as
+// the user gave it, joined through the platform's paths with the folder the
+// row's Entry is below and the row's Entry and File.
 #pragma once
 
 #include <string>
 
-// `path` (operating-system bytes) made absolute from the working folder and
-// without "." and ".." parts when it is relative; "" stays "".
-std::string AbsoluteNativePath(const std::string& path);
+#include "platform/Paths.h"
+#include "walk/FileListing.h"
 
-// The native path of the file `name` in the entry folder `entryPath`
-// (library form, "\" separators, relative to the category folder; empty at
-// its top) of category folder `category` (empty when the scan had no
-// category: the entry path is then relative to the include folder) below
-// `includeDir` (operating-system bytes). Relative include folders are made
-// absolute from the working folder. Returns "" when `name` is empty.
+// The system path of the file `name` in the entry folder `entryPath` (the
+// row's Entry: library form, relative to the folder `selection` puts it
+// below) of a scan of `includeDir` (a system path, made absolute from the
+// working folder when relative). Returns "" when `name` is empty.
 std::string RowNativePath(const std::string& includeDir,
-                          const std::string& category,
+                          const ListingSelection& selection,
                           const std::string& entryPath,
                           const std::string& name);

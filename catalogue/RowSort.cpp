@@ -9,16 +9,6 @@
 #include "charset/AsciiCase.h"
 #include "charset/DecimalDigits.h"
 
-namespace {
-
-int Sign(int value) { return (value > 0) - (value < 0); }
-
-}  // namespace
-
-int CompareNoCase(const char* left, const char* right) {
-  return CompareNoCaseAscii(left, right);
-}
-
 int64_t ParseLeadingNumber(const char* text) {
   if (!text) return 0;
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
@@ -36,57 +26,6 @@ int64_t CellSortKey(int32_t kind, const char* text) {
   DateParts parts;
   ParseDate(text, parts);
   return int64_t{parts.wYear} * 10000 + parts.wMonth * 100 + parts.wDay;
-}
-
-SortContext MakeSortContext(const ReportRows& list, int column,
-                            SortState& state) {
-  SortContext context;
-  context.pList = &list;
-  context.nColumn = column;
-  context.pState = &state;
-  const int rows = list.GetRowCount();
-  context.texts.resize(rows);
-  for (int row = 0; row < rows; ++row) {
-    context.texts[row] = list.GetCellText(row, column);
-  }
-  if (state.nKind == SORT_NUMBER || state.nKind == SORT_DATE) {
-    context.keys.resize(rows);
-    for (int row = 0; row < rows; ++row) {
-      context.keys[row] = CellSortKey(state.nKind, context.texts[row]);
-    }
-  }
-  return context;
-}
-
-namespace {
-
-// The cell text of `row` in the sorted column, from the table when it has
-// one.
-const char* SortText(const SortContext& x, int row) {
-  const bool cached = row >= 0 && row < static_cast<int>(x.texts.size());
-  return cached ? x.texts[row] : x.pList->GetCellText(row, x.nColumn);
-}
-
-int64_t SortKey(const SortContext& x, int row) {
-  const bool cached = row >= 0 && row < static_cast<int>(x.keys.size());
-  return cached ? x.keys[row] : CellSortKey(x.pState->nKind, SortText(x, row));
-}
-
-}  // namespace
-
-int32_t CompareRows(intptr_t first, intptr_t second, intptr_t context) {
-  const SortContext& x = *reinterpret_cast<const SortContext*>(context);
-  const int a = static_cast<int>(first);
-  const int b = static_cast<int>(second);
-  int d = 0;
-  if (x.pState->nKind == SORT_TEXT) {
-    d = Sign(CompareNoCase(SortText(x, a), SortText(x, b)));
-  } else if (x.pState->nKind == SORT_NUMBER || x.pState->nKind == SORT_DATE) {
-    const int64_t k1 = SortKey(x, a);
-    const int64_t k2 = SortKey(x, b);
-    d = (k1 > k2) - (k1 < k2);
-  }
-  return d * (2 * x.pState->nDirection - 1);
 }
 
 namespace {

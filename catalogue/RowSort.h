@@ -28,46 +28,18 @@ struct SortState {
 // Descriptors kept per list, one for every column a list can have.
 inline constexpr int SORT_STATE_COUNT = 16;
 
-// Everything one sort hands to each comparison. MakeSortContext fills the
-// two tables by row position: `texts` the column's cells and, for the
-// number and date kinds, `keys` their parsed values, so that each cell is
-// looked up and read once per sort rather than once per comparison. With
-// empty tables CompareRows reads the cells from the list itself.
-struct SortContext {
-  const ReportRows* pList = nullptr;
-  int nColumn = 0;
-  SortState* pState = nullptr;
-  std::vector<const char*> texts;
-  std::vector<int64_t> keys;
-};
-
-// A context for sorting `list` by `column`, with the keys of its kind read.
-SortContext MakeSortContext(const ReportRows& list, int column,
-                            SortState& state);
-
 // The sort key of one cell under `kind`: the number, or the date packed as
 // year * 10000 + month * 100 + day; 0 for text that holds neither (and
 // always 0 for SORT_TEXT, which compares the texts themselves).
 int64_t CellSortKey(int32_t kind, const char* text);
-
-// Kept as the reference that SortOrder is tested against (the platform
-// list's callback sort, one comparison at a time); the dialog sorts with
-// SortRowsByColumn.
-// The list's comparison callback: `first` and `second` are row positions
-// (item data at the start of the sort), `context` the address of a
-// SortContext. Negative when `first` goes before `second`, 0 when equal.
-int32_t CompareRows(intptr_t first, intptr_t second, intptr_t context);
-
-// _stricmp: ASCII capitals compared as small letters, unsigned bytes, the
-// shorter text first when one is a prefix of the other; null counts as "".
-int CompareNoCase(const char* left, const char* right);
 
 // The leading number of a text as atoi reads it (blanks, sign, digits), in
 // 64 bits, clamped to the 64-bit range; 0 when there are no digits.
 int64_t ParseLeadingNumber(const char* text);
 
 // The stable order of `cells` under `kind` and `direction` (1 ascending, 0
-// descending, as CompareRows would order them): the old positions by new
+// descending; ascending puts texts in _stricmp order, numbers and dates by
+// their keys): the old positions by new
 // position. Each cell's key is made once (folded text, number or date), so
 // the sort costs O(n log n) key comparisons.
 std::vector<int> SortOrder(const std::vector<std::string_view>& cells,

@@ -1,15 +1,17 @@
-// The entry points of the window module (tarnlib-window): the plain C
-// functions the program finds by name with dlsym after loading the module
-// (cli/WindowModule.cpp), and the module defines (app/WindowModule.cpp).
-// Everything else in the module is hidden, so its copy of the core cannot
-// clash with the program's.
+// The entry points of the window: plain C functions with these signatures.
+// On Linux the Qt window is a module (tarnlib-window) that defines them
+// (app/WindowModule.cpp) and the program finds them by name with dlsym after
+// loading it (cli/WindowModule_posix.cpp); everything else in the module is
+// hidden, so its copy of the core cannot clash with the program's. On
+// Windows the native window (win32/WindowEntry.cpp) is linked into the
+// program, which calls them directly (cli/WindowModule_win32.cpp).
 #pragma once
 
 extern "C" {
 
-// Runs the window modally: include folder (raw bytes), category index,
-// entry item (8-bit library text, null for the category's preselection).
-// Returns the run's exit status.
+// Runs the window modally: include folder (raw bytes; UTF-8 on Windows),
+// category index, entry item (8-bit library text, null for the category's
+// preselection). Returns the run's exit status.
 using TarnRunWindowFunction = int (*)(const char* includeDir, int category,
                                       const char* entry);
 inline constexpr char TARN_RUN_WINDOW[] = "TarnRunWindow";

@@ -4,14 +4,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/EntryList.h"
 #include "catalogue/IncludeFolder.h"
 #include "catalogue/ListingWriter.h"
+#include "catalogue/Selection.h"
 #include "catalogue/ShownText.h"
 #include "cli/Arguments.h"
 #include "cli/CheckedOutput.h"
@@ -28,78 +27,56 @@ void Say(const std::string& text) {
   std::fprintf(stderr, "tarnlib: %s\n", OneLineText(text).c_str());
 }
 
-// Everything a run needs once the arguments are known to be usable.
-struct Choice {
-  std::string includeDir;
+// Fills `selection` from the arguments, as the window opens with them:
+// the include folder, the category and its entry items, the chosen entry.
+// Returns "" or the problem's one-line text.
+std::string Choose(const Arguments& arguments, Selection& selection) {
   int category = START_CATEGORY;
-  EntryChoice entries;
-  int entry = 0;  // item index in `entries`; -1 when none is selected
-  std::vector<ReadProblem> problems;
-};
-
-// Fills `choice` from the arguments; "" or the problem's one-line text.
-std::string Choose(const Arguments& arguments, Choice& choice) {
   if (arguments.hasCategory) {
-    choice.category = FindCategory(arguments.category);
-    if (choice.category < 0)
+    category = FindCategory(arguments.category);
+    if (category < 0)
       return "unknown category " + QuotedName(arguments.category);
   }
-  choice.includeDir =
+  std::string includeDir =
       arguments.hasIncludeDir ? arguments.includeDir : FindSampleLibrary();
-  if (!arguments.hasIncludeDir && choice.includeDir.empty())
+  if (!arguments.hasIncludeDir && includeDir.empty())
     return "cannot find the bundled sample library";
-  const FolderCheck check = CheckIncludeFolder(choice.includeDir);
+  const FolderCheck check = CheckIncludeFolder(includeDir);
   if (check.fault != FolderFault::NONE) return check.message;
-  choice.entries =
-      ListEntries(choice.includeDir, choice.category, &choice.problems);
-  choice.entry = choice.entries.selected;
-  if (arguments.hasEntry) {
-    choice.entry = FindEntry(choice.entries, arguments.entry);
-    if (choice.entry < 0) {
-      return "unknown entry " + QuotedName(arguments.entry) + " in category " +
-             QuotedName(CATEGORIES[choice.category].name);
-    }
+  selection.Open(std::move(includeDir), category);
+  selection.FillEntries();
+  if (arguments.hasEntry && !selection.ChooseEntryNamed(arguments.entry)) {
+    return "unknown entry " + QuotedName(arguments.entry) + " in category " +
+           QuotedName(CATEGORIES[category].name);
   }
   return std::string();
 }
 
-const std::string& SelectedEntry(const Choice& choice) {
-  static const std::string kNone;
-  const auto& items = choice.entries.items;
-  return choice.entry >= 0 && choice.entry < static_cast<int>(items.size())
-             ? items[choice.entry]
-             : kNone;
-}
-
-// Reports each unreadable path once; returns how many there were.
-size_t ReportProblems(const std::vector<ReadProblem>& problems) {
-  std::set<std::string> reported;
-  for (const ReadProblem& problem : problems) {
-    if (!reported.insert(problem.path).second) continue;
+// Reports each problem of the selection (each path once already); returns
+// how many there were.
+size_t ReportProblems(const Selection& selection) {
+  for (const ReadProblem& problem : selection.Problems()) {
     Say(std::string("cannot ") + ProblemVerb(problem) + " " +
         QuotedName(problem.path, NameQuoting::WhenNeeded) + ": " +
         ProblemReason(problem));
   }
-  return reported.size();
+  return selection.Problems().size();
 }
 
-void WriteEntries(const Choice& choice, CheckedOutput& out) {
-  for (const std::string& item : choice.entries.items) {
+void WriteEntries(const Selection& selection, CheckedOutput& out) {
+  for (const std::string& item : selection.EntryItems()) {
     out.Write(ShownText(item));
     out.Write("\n");
   }
 }
 
-// The listing of the chosen rows; their scan's problems join `problems`.
-void WriteListing(const Choice& choice, ListingFormat format,
-                  std::vector<ReadProblem>& problems, CheckedOutput& out) {
-  CatalogueQuery query;
-  query.includeDir = choice.includeDir;
-  query.selection =
-      MakeSelection(choice.category, choice.entry, SelectedEntry(choice));
-  const Catalogue catalogue = ListCatalogue(query);
-  problems.insert(problems.end(), catalogue.Problems().begin(),
-                  catalogue.Problems().end());
+// The listing of the chosen rows; their scan's problems join the
+// selection's.
+void WriteListing(Selection& selection, ListingFormat format,
+                  CheckedOutput& out) {
+  const Catalogue catalogue = ListCatalogue(
+      CatalogueQuery{selection.IncludeDir(), selection.Listing()});
+  selection.SetScanProblems(catalogue.Problems());
   ListingWriter writer(format);
   std::string text;
   writer.AppendHeader(text);
@@ -123,12 +100,12 @@ int Refuse(const std::string& problem, bool showInWindow) {
 
 // Runs the window; -1 with `note` set when it could not start, so that the
 // listing is printed instead.
-int RunWindow(const Choice& choice, const Arguments& arguments,
+int RunWindow(const Selection& selection, const Arguments& arguments,
               std::string& note) {
   WindowStart start;
-  start.includeDir = choice.includeDir;
-  start.category = choice.category;
-  if (arguments.hasEntry) start.entry = SelectedEntry(choice).c_str();
+  start.includeDir = selection.IncludeDir();
+  start.category = selection.Category();
+  if (arguments.hasEntry) start.entry = selection.EntryText().c_str();
   std::string error;
   const int status = RunWindowModule(start, error);
   if (status >= 0) return status;
@@ -154,23 +131,22 @@ int RunCommandLine(int argc, char** argv) {
   }
   DisplayCheck display;
   if (arguments.mode == RunMode::Window) display = CheckDisplay();
-  Choice choice;
-  const std::string problem = Choose(arguments, choice);
+  Selection selection;
+  const std::string problem = Choose(arguments, selection);
   if (!problem.empty()) return Refuse(problem, display.usable);
   std::string note = display.note;
   if (display.usable) {
-    const int status = RunWindow(choice, arguments, note);
+    const int status = RunWindow(selection, arguments, note);
     if (status >= 0) return status;
   }
   if (arguments.mode == RunMode::Window)
     Say(note + "; printing the file list instead");
-  std::vector<ReadProblem> problems = choice.problems;
   if (arguments.mode == RunMode::Entries) {
-    WriteEntries(choice, out);
+    WriteEntries(selection, out);
   } else {
-    WriteListing(choice, arguments.format, problems, out);
+    WriteListing(selection, arguments.format, out);
   }
-  const bool unreadable = ReportProblems(problems) > 0;
+  const bool unreadable = ReportProblems(selection) > 0;
   return FinishOutput(out,
                       arguments.strict && unreadable ? EXIT_UNREADABLE : 0);
 }

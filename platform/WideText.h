@@ -1,5 +1,7 @@
 // UTF-8 and UTF-16 texts at the Windows boundary, and the system's error
-// codes as errno values. Only the Windows sources of this layer use it.
+// codes as errno values. Built for Windows only: the Windows sources of this
+// layer and of the layers above it (the walk's readers, the command line,
+// the native window, the tests' host helpers) use it; nothing on Linux may.
 //
 // On Windows the library's 8-bit file names and paths are UTF-8: they turn
 // into UTF-16 here before any system call and back into UTF-8 after it. A

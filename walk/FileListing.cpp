@@ -1,4 +1,4 @@
-// ListLibraryFiles: the depth-first walk as a loop over an explicit stack
+// ListLibraryFilesTo: the depth-first walk as a loop over an explicit stack
 // of folders, with the reading of versions handed to VersionReadQueue.
 //
 // Depth costs heap, not stack: a folder on the stack keeps its sorted items
@@ -15,11 +15,9 @@
 #include <memory>
 
 #include "platform/FolderEnum.h"
-#include "string/LibString.h"
 #include "walk/FolderEntries.h"
 #include "walk/OpenFolder.h"
 #include "walk/Processors.h"
-#include "walk/ScanState.h"
 #include "walk/VersionReadQueue.h"
 #include "walk/WalkFilter.h"
 
@@ -30,13 +28,6 @@ namespace {
 constexpr size_t kHeldFolders = 8;
 
 using Folder = std::shared_ptr<OpenFolder>;
-
-ScanState SelectedState(const ListingSelection& selection) {
-  ScanState state;
-  state.ApplySelection(selection.category, selection.categoryText.c_str(),
-                       selection.entry, selection.entryText.c_str());
-  return state;
-}
 
 // One folder on the walk's stack.
 struct Frame {
@@ -59,10 +50,9 @@ class Walker {
          ListingControl* control, const ListingTuning& tuning)
       : m_take(take),
         m_control(control),
-        m_state(SelectedState(selection)),
-        m_filter(m_state),
-        m_categoryLength(
-            static_cast<size_t>(m_state.m_strCategory.GetLength())),
+        m_selection(selection),
+        m_filter(m_selection),
+        m_entryCut(m_filter.EntryCut()),
         m_queue(tuning.readers > 0 ? tuning.readers : DefaultReaders(),
                 tuning.reading, tuning.filesReadAlone, control,
                 [this] { FreeDescriptors(); }) {}
@@ -90,13 +80,13 @@ class Walker {
 
   const ListedFilesTaker& m_take;
   ListingControl* m_control;
-  ScanState m_state;
+  ListingSelection m_selection;
   WalkFilter m_filter;
-  size_t m_categoryLength;
+  size_t m_entryCut;
   size_t m_held = kHeldFolders;
-  LibString m_categoryComponent;  // of the first-level folder being walked
-  std::string m_relative;         // library path of the top folder
-  std::string m_native;           // operating-system path of the top folder
+  std::string m_categoryComponent;  // of the first-level folder being walked
+  std::string m_relative;           // library path of the top folder
+  std::string m_native;             // operating-system path of the top folder
   std::vector<Frame> m_stack;
   // Rows and problems in walk order, from the oldest not yet taken.
   std::deque<ReadBatch> m_batches;
@@ -118,8 +108,7 @@ void Walker::Run(const std::string& includeDir) {
   }
   Frame& frame = m_stack.emplace_back();
   frame.folder = std::move(root);
-  LibString none;
-  frame.filesAccepted = m_filter.AcceptsComponents(m_state, {none, none});
+  frame.filesAccepted = m_filter.Accepts({}, {});
   error = frame.folder->ReadEntries(frame.entries);
   if (error) AddProblem(m_native, error);
 
@@ -147,19 +136,14 @@ void Walker::Run(const std::string& includeDir) {
 // that of everything below it.
 bool Walker::ChildMayHoldRows(size_t childDepth, std::string_view name,
                               bool& filesAccepted) {
-  LibString none;
   if (childDepth == 1) {
-    m_categoryComponent.Assign(name.data(), static_cast<int>(name.size()));
-    if (!m_filter.CategoryCanPass(m_state, m_categoryComponent)) return false;
-    filesAccepted =
-        m_filter.AcceptsComponents(m_state, {m_categoryComponent, none});
+    m_categoryComponent = name;
+    if (!m_filter.CategoryCanPass(m_categoryComponent)) return false;
+    filesAccepted = m_filter.Accepts(m_categoryComponent, {});
     return true;
   }
   if (childDepth == 2) {
-    LibString entry;
-    entry.Assign(name.data(), static_cast<int>(name.size()));
-    filesAccepted =
-        m_filter.AcceptsComponents(m_state, {m_categoryComponent, entry});
+    filesAccepted = m_filter.Accepts(m_categoryComponent, name);
     return filesAccepted;
   }
   filesAccepted = true;  // the parent was entered, so it was accepted
@@ -243,7 +227,7 @@ void Walker::AddRow(Frame& frame, size_t index) {
     frame.batch->rows.reserve(BATCH_FILES_MOST);
   }
   if (!frame.entryPathMade) {
-    size_t cut = std::min(m_categoryLength, m_relative.size());
+    size_t cut = std::min(m_entryCut, m_relative.size());
     while (cut < m_relative.size() && m_relative[cut] == '\\') ++cut;
     frame.entryPath = m_relative.substr(cut);
     frame.entryPathMade = true;
@@ -341,19 +325,4 @@ FileListing ListLibraryFilesTo(const std::string& includeDir,
   Walker walker(selection, take, control, tuning);
   walker.Run(includeDir);
   return walker.TakeOutcome();
-}
-
-FileListing ListLibraryFiles(const std::string& includeDir,
-                             const ListingSelection& selection,
-                             ListingControl* control,
-                             const ListingTuning& tuning) {
-  std::vector<ListedFile> files;
-  FileListing listing = ListLibraryFilesTo(
-      includeDir, selection,
-      [&files](std::span<ListedFile> rows) {
-        for (ListedFile& row : rows) files.push_back(std::move(row));
-      },
-      control, tuning);
-  listing.files = std::move(files);
-  return listing;
 }

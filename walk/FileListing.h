@@ -3,8 +3,7 @@
 // order, and what could not be read on the way.
 //
 // This is what the catalogue, the command line and the window build their
-// rows from; the per-file callback walk of ScanState stays for the dialog's
-// own names and for the tests of the filters.
+// rows from.
 #pragma once
 
 #include <atomic>
@@ -13,20 +12,50 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-// The selection a scan filters by: selector indexes and their texts, as
-// ScanState::ApplySelection takes them.
+// Which files a scan lists, by their first two folder names below the
+// include folder: the category folder and, below it, the entry folder.
+// Names are compared byte for byte, so "Crt" is not "crt".
 struct ListingSelection {
-  int category = 0;
-  std::string categoryText;
-  int entry = 0;
-  std::string entryText;
+  enum class Files {
+    kAll,       // every library file of the tree
+    kRoot,      // the files directly in the include folder and those below
+                // a first-level folder whose name begins with "_"
+    kCategory,  // the files below the first-level folder `category`
+  };
+  Files files = Files::kAll;
+  std::string category;      // kCategory: the category folder's name
+  bool entryChosen = false;  // kCategory: only the entry folder `entry`
+  std::string entry;         // (its files and everything below it)
+  // The Entry of a row is its folder's path below the category folder
+  // when true (kCategory only), below the include folder otherwise.
+  bool entryBelowCategory = false;
+
+  static ListingSelection Everything() { return {}; }
+  static ListingSelection RootFiles() {
+    ListingSelection selection;
+    selection.files = Files::kRoot;
+    return selection;
+  }
+  // The files of one category folder, each with its Entry below it.
+  static ListingSelection Category(std::string category) {
+    return {Files::kCategory, std::move(category), false, {}, true};
+  }
+  // The files of one entry folder of a category folder; their Entry below
+  // the category folder or, when !entryBelowCategory, below the include
+  // folder (the category's name in front).
+  static ListingSelection Entry(std::string category, std::string entry,
+                                bool entryBelowCategory = true) {
+    return {Files::kCategory, std::move(category), true, std::move(entry),
+            entryBelowCategory};
+  }
 };
 
 // One accepted file.
 struct ListedFile {
-  std::string entryPath;       // library form ("Sub\Deeper"), as m_strEntryPath
+  std::string entryPath;       // the row's Entry, library form ("Sub\Deeper")
   std::string name;            // the file's name in its folder
   std::string version;         // the declared version; empty when none
   uint64_t lastWriteTime = 0;  // 100-nanosecond units since 1601-01-01 UTC
@@ -88,10 +117,15 @@ struct ListingTuning {
 };
 
 struct FileListing {
-  std::vector<ListedFile> files;      // in walk order
+  std::vector<ListedFile> files;      // in walk order, when gathered
   std::vector<ReadProblem> problems;  // each unreadable item once
   bool cancelled = false;             // stopped early through ListingControl
 };
+
+// Takes rows of a scan in walk order, a run at a time, on the scanning
+// thread. It may move the texts out of the rows it is given; they are
+// freed once it returns.
+using ListedFilesTaker = std::function<void(std::span<ListedFile> rows)>;
 
 // Scans `includeDir` (operating-system path, used as the bytes it is: a "\"
 // in it is part of a name) for `selection`. The rows come in the walk's
@@ -105,25 +139,16 @@ struct FileListing {
 // entered. The walk holds a small fixed number of descriptors whatever the
 // depth or width of the tree; when the system runs out of them anyway it
 // frees its own and tries again, reading on the walking thread alone from
-// then on. `control` may be null; when it asks to stop, the result holds
-// the rows found so far (some not yet read: no version, statKnown false)
-// and `cancelled` is set. `tuning` changes only how fast the rows come,
+// then on. `control` may be null; when it asks to stop, the rows found so
+// far are handed over (some not yet read: no version, statKnown false) and
+// `cancelled` is set. `tuning` changes only how fast the rows come,
 // never which rows or in what order.
-FileListing ListLibraryFiles(const std::string& includeDir,
-                             const ListingSelection& selection,
-                             ListingControl* control = nullptr,
-                             const ListingTuning& tuning = {});
-
-// Takes rows of a scan in walk order, a run at a time, on the scanning
-// thread. It may move the texts out of the rows it is given; they are
-// freed once it returns.
-using ListedFilesTaker = std::function<void(std::span<ListedFile> rows)>;
-
-// The same scan as ListLibraryFiles, without gathering the rows: each run
-// of rows goes to `take` as soon as it has been read and every row before
-// it has been taken, so only the few runs being read exist as ListedFile
-// at any time. On a cancel, the rows found so far still all go to `take`.
-// The result holds the problems and the cancel; its `files` stay empty.
+//
+// The rows are not gathered: each run of rows goes to `take` as soon as it
+// has been read and every row before it has been taken, so only the few
+// runs being read exist as ListedFile at any time. On a cancel, the rows
+// found so far still all go to `take`. The result holds the problems and
+// the cancel; its `files` stay empty.
 FileListing ListLibraryFilesTo(const std::string& includeDir,
                                const ListingSelection& selection,
                                const ListedFilesTaker& take,

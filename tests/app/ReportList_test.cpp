@@ -18,6 +18,7 @@
 #include "app/FileMenu.h"
 #include "app/FileTableModel.h"
 #include "catalogue/ListingWriter.h"
+#include "tests/support/ReferenceSort.h"
 
 namespace {
 
@@ -432,7 +433,7 @@ class ReportListTest : public QObject {
   // Sorts the rows by Size as the window's model would, telling the view.
   void SortBySize() {
     m_table->BeginMove();
-    m_rows.SortItems(BySize, intptr_t(&m_rows));
+    SortByCallback(m_rows, BySize, intptr_t(&m_rows));
     m_table->EndMove(m_rows.LastSortOrder());
   }
 

@@ -430,7 +430,7 @@ class TarnLibDlgTest : public QObject {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
           sawCancel = true;
           CatalogueListing stale;  // must never be shown
-          AddFileRow(stale.rows, FileRow{"stale", "stale.h", "", "", "1"});
+          stale.rows.AppendRow({"stale", "stale.h", "", "", "", "1"});
           return stale;
         });
     dialog.show();

@@ -1,12 +1,14 @@
 // The shared small include tree (tests/support/LibraryLayout.h) in a
-// temporary folder, for the catalogue's tests.
+// temporary folder, for the catalogue's tests, on Linux and on Windows.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "tests/support/LibraryLayout.h"
 #include "tests/support/TempTree.h"
@@ -28,7 +30,10 @@ class CatalogueTree : public TempTree {
     local.tm_mday = day;
     local.tm_hour = 12;
     local.tm_isdst = -1;
-    const struct timespec times[2] = {{mktime(&local), 0}, {mktime(&local), 0}};
-    utimensat(AT_FDCWD, Path(relative).c_str(), times, 0);
+    const auto moment = std::chrono::system_clock::from_time_t(mktime(&local));
+    std::error_code error;
+    std::filesystem::last_write_time(
+        Path(relative), std::chrono::file_clock::from_sys(moment), error);
+    ASSERT_FALSE(error) << relative << ": " << error.message();
   }
 };

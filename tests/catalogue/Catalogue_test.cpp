@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/EntryList.h"
+#include "catalogue/Selection.h"
 #include "tests/catalogue/CatalogueTree.h"
 
 namespace {
@@ -28,13 +28,11 @@ Texts EntryAndFile(const Catalogue& catalogue) {
 // The scan of `category` with the entry item `entry` of its selector.
 Catalogue ListWithEntry(const std::string& root, int category,
                         const char* entry) {
-  const EntryChoice choice = ListEntries(root, category);
-  CatalogueQuery query;
-  query.includeDir = root;
-  const int index = entry ? FindEntry(choice, entry) : choice.selected;
-  query.selection =
-      MakeSelection(category, index, index >= 0 ? choice.items[index] : "");
-  return ListCatalogue(query);
+  Selection selection;
+  selection.Open(root, category);
+  selection.FillEntries();
+  if (entry) EXPECT_TRUE(selection.ChooseEntryNamed(entry)) << entry;
+  return ListCatalogue(CatalogueQuery{root, selection.Listing()});
 }
 
 }  // namespace

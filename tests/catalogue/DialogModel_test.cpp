@@ -6,71 +6,82 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <thread>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "catalogue/DialogTexts.h"
 #include "catalogue/ExitStatus.h"
+#include "platform/Paths.h"
+#include "tests/support/HostSystem.h"
 #include "tests/catalogue/CatalogueTree.h"
+#include "tests/catalogue/TaskQueue.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-// The UI thread's queue as a face would keep it: the worker posts, the test
-// runs what was posted.
-class TaskQueue {
- public:
-  ListingWorker::Post Post() {
-    return [this](std::function<void()> task) {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_tasks.push_back(std::move(task));
-      m_posted.notify_one();
-    };
-  }
-  // Runs posted tasks until `done` holds; false after 20 seconds without.
-  template <typename Done>
-  bool RunUntil(Done done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      std::unique_lock<std::mutex> lock(m_mutex);
-      if (!m_posted.wait_until(lock, end, [this] { return !m_tasks.empty(); }))
-        return false;
-      std::function<void()> task = std::move(m_tasks.front());
-      m_tasks.pop_front();
-      lock.unlock();
-      task();
-    }
-    return true;
-  }
+// Whether `path` (a system path) names a file on disk.
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(FileSystemPath(path), error);
+}
 
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_posted;
-  std::deque<std::function<void()>> m_tasks;
-};
+// `root` as the user may give it: as it is, with a trailing separator, and
+// relative to the working folder; on Windows also with "\" throughout, as a
+// "\\?\" path and through the administrative share of its drive.
+std::vector<std::string> IncludeFolderForms(const std::string& root) {
+  std::vector<std::string> forms = {root, root + "/"};
+  const std::string working = std::filesystem::current_path().string();
+  const std::filesystem::path relative =
+      std::filesystem::path(root).lexically_relative(working);
+  if (!relative.empty()) forms.push_back(relative.string());
+  if (!kHostIsWindows) return forms;
+  const std::string plain = ToLibraryPath(root.c_str());
+  forms.push_back(plain);
+  forms.push_back("\\\\?\\" + plain);
+  if (plain.size() > 2 && plain[1] == ':') {
+    forms.push_back("\\\\localhost\\" + plain.substr(0, 1) + "$" +
+                    plain.substr(2));
+  }
+  return forms;
+}
 
-// Counts what the model told its face.
+// Counts what the model told its face, and keeps the order it was told in.
 struct Heard : DialogModel::Listener {
   int resets = 0, moves = 0, flags = 0, selections = 0, scans = 0;
   std::vector<int> lastOrder;
-  void RowsReset() override { ++resets; }
+  Texts log;
+  void RowsAboutToReset() override { log.push_back("about to reset"); }
+  void RowsReset() override {
+    ++resets;
+    log.push_back("reset");
+  }
+  void RowsAboutToMove() override { log.push_back("about to move"); }
   void RowsMoved(const std::vector<int>& order) override {
     ++moves;
     lastOrder = order;
+    log.push_back("moved");
   }
-  void FlagsChanged() override { ++flags; }
-  void SelectionChanged() override { ++selections; }
-  void ScanStateChanged() override { ++scans; }
+  void FlagsChanged() override {
+    ++flags;
+    log.push_back("flags");
+  }
+  void SelectionChanged() override {
+    ++selections;
+    log.push_back("selection");
+  }
+  void ScanStateChanged() override {
+    ++scans;
+    log.push_back("scan state");
+  }
+  // What was heard since the last call.
+  Texts Take() { return std::exchange(log, {}); }
 };
 
 class DialogModelTest : public ::testing::Test {
@@ -85,6 +96,11 @@ class DialogModelTest : public ::testing::Test {
   }
   void Settle() {
     ASSERT_TRUE(queue_.RunUntil([this] { return !model_.IsScanning(); }));
+  }
+  // Lets the worker's read of the entry items arrive.
+  void ReadEntries() {
+    ASSERT_TRUE(
+        queue_.RunUntil([this] { return !model_.IsReadingEntries(); }));
   }
   // "entry|file" per row, in order.
   Texts Rows() const {
@@ -163,6 +179,7 @@ TEST_F(DialogModelTest, SelectorsRefillAndRescan) {
 TEST_F(DialogModelTest, StartEntryAndOutOfRangeChoices) {
   model_.Open(tree_.Path(), 99, "beta");  // unknown category: crt
   EXPECT_EQ(model_.Category(), CATEGORY_CRT);
+  ReadEntries();
   EXPECT_EQ(model_.Entry(), 2);
   model_.Rescan();
   Settle();
@@ -296,6 +313,7 @@ TEST_F(DialogModelTest, ScanSortsWithTheDirectionsOfItsEnd) {
 
 TEST_F(DialogModelTest, ProgressAndCancel) {
   model_.Open(tree_.Path(), CATEGORY_CRT, nullptr);
+  ReadEntries();
   std::mutex gate;
   gate.lock();
   model_.SetListingFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
@@ -311,14 +329,17 @@ TEST_F(DialogModelTest, ProgressAndCancel) {
   EXPECT_EQ(model_.EmptyNote(), "Scanning... 12,345 files");
   EXPECT_EQ(model_.RowCount(), 0);
   model_.CancelScan();
-  gate.unlock();
   EXPECT_FALSE(model_.IsScanning());
   EXPECT_EQ(model_.Title(), DIALOG_TITLE);
   EXPECT_EQ(model_.EmptyNote(), "");
   EXPECT_EQ(model_.CountText(), "0");
-  // Its result, should it still arrive, is dropped.
-  queue_.RunUntil([] { return true; });
+  // The cancelled scan ends now with its rows; the delivery it posts
+  // arrives and is dropped.
+  const int resets = heard_.resets;
+  gate.unlock();
+  ASSERT_TRUE(queue_.RunTasks(1));
   EXPECT_EQ(model_.RowCount(), 0);
+  EXPECT_EQ(heard_.resets, resets);
 
   // A new choice replaces a running scan; only the last one shows.
   model_.SetListingFunction(nullptr);
@@ -395,10 +416,33 @@ TEST_F(DialogModelTest, FolderRemovedWhileOpenEndsWithUsage) {
 
 TEST_F(DialogModelTest, RowPathsAndListingText) {
   OpenAndScan();
-  EXPECT_EQ(model_.RowPath(4), tree_.Path() + "/crt/beta/deep/d.h");
+  EXPECT_EQ(model_.RowPath(4),
+            NativeBelow(tree_.Path(), "crt\\beta\\deep\\d.h"));
   EXPECT_EQ(model_.RowPath(5), "");
   EXPECT_EQ(model_.ListingText({1}),
             "Entry\tFile\tVersion\tWrited\tSize\nalpha\ta.h\t1.02\t02.01.2020\t100\n");
+}
+
+// Whatever form the include folder was given in, every row's path names the
+// file on disk, with the category folder and the entry in it when the
+// Entry leaves them out.
+TEST_F(DialogModelTest, RowPathsExistForEveryFormOfTheFolder) {
+  tree_.AddFile("crt/alpha/caf\xc3\xa9.h", "");
+  // Names that are not UTF-8 (code page 1251), where the system allows them.
+  if (!kHostIsWindows) tree_.AddFile("crt/\xcf\xf0\xe8/not-utf8-\xe9.h", "");
+  for (const std::string& folder : IncludeFolderForms(tree_.Path())) {
+    SCOPED_TRACE(folder);
+    for (int category : {CATEGORY_CRT, CATEGORY_ALL}) {
+      model_.Open(folder, category, nullptr);
+      model_.Rescan();
+      Settle();
+      ASSERT_GT(model_.RowCount(), 5);
+      for (int row = 0; row < model_.RowCount(); ++row) {
+        const std::string path = model_.RowPath(row);
+        EXPECT_TRUE(FileExists(path)) << path;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -431,56 +475,102 @@ TEST_F(DialogModelTest, UnreadableItemsAreCountedAndNamed) {
   EXPECT_EQ(model_.UnreadableText(), "");
 }
 
-// A delivery that arrives after its worker has gone does nothing (the
-// window's queue may still hold it when the window closes).
-TEST(ListingWorker, LateDeliveryAfterTheWorkerIsGoneDoesNothing) {
-  std::vector<std::function<void()>> posted;
-  std::mutex mutex;
-  bool delivered = false;
-  {
-    ListingWorker worker([&](std::function<void()> task) {
-      std::lock_guard<std::mutex> lock(mutex);
-      posted.push_back(std::move(task));
-    });
-    worker.Start([&delivered](ListingControl&) -> std::function<void()> {
-      return [&delivered] { delivered = true; };
-    });
-  }  // joins the thread, which has posted its delivery
-  ASSERT_EQ(posted.size(), 1u);
-  posted[0]();
-  EXPECT_FALSE(delivered);
+// The listener hears every change in the order a face redraws by: the
+// entry items, then a scan that empties the list and fills it, sorts as
+// moves, flag changes alone.
+TEST_F(DialogModelTest, ListenerHearsEachChangeInOrder) {
+  model_.Open(tree_.Path(), CATEGORY_CRT, nullptr);
+  EXPECT_EQ(heard_.Take(), Texts({"selection"}));
+  model_.Rescan();
+  EXPECT_EQ(heard_.Take(), Texts({"about to reset", "reset", "scan state"}));
+  Settle();
+  EXPECT_EQ(heard_.Take(), Texts({"selection", "about to reset", "reset",
+                                  "flags", "scan state"}));
+  model_.ClickColumn(COLUMN_SIZE);
+  EXPECT_EQ(heard_.Take(), Texts({"about to move", "moved"}));
+  EXPECT_EQ(heard_.lastOrder, std::vector<int>({0, 4, 2, 1, 3}));
+  model_.DoubleClick(0);
+  model_.DoubleClick(-1);  // not on a row: nothing to hear
+  model_.SelectAll();
+  EXPECT_EQ(heard_.Take(), Texts({"flags", "flags"}));
+  model_.ChooseEntry(1);
+  EXPECT_EQ(heard_.Take(),
+            Texts({"selection", "about to reset", "reset", "scan state"}));
+  Settle();
+  EXPECT_EQ(heard_.Take(),
+            Texts({"about to reset", "reset", "flags", "scan state"}));
+  model_.ChooseCategory(CATEGORY_API);
+  EXPECT_EQ(heard_.Take(),
+            Texts({"selection", "about to reset", "reset", "scan state"}));
+  Settle();
+  EXPECT_EQ(heard_.Take(), Texts({"selection", "about to reset", "reset",
+                                  "flags", "scan state"}));
+  EXPECT_EQ(model_.Entry(), 1);
 }
 
-// Jobs never overlap: the job that replaces a cancelled one begins only once
-// the cancelled one has returned, however slowly it notices the cancel. (When
-// they overlapped, a cancelled scan could still be running, and using what
-// its caller had already freed, after a later scan had delivered.)
-TEST(ListingWorker, AReplacedJobHasReturnedBeforeTheNextBegins) {
-  TaskQueue queue;
-  std::atomic<bool> firstStarted{false};
-  std::atomic<bool> firstReturned{false};
-  bool delivered = false;
-  bool sawFirstReturned = false;
-  {
-    ListingWorker worker(queue.Post());
-    worker.Start([&](ListingControl& control) -> std::function<void()> {
-      firstStarted = true;
-      while (!control.cancel) std::this_thread::yield();
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      firstReturned = true;
-      return [] { ADD_FAILURE() << "a cancelled job delivered"; };
-    });
-    while (!firstStarted) std::this_thread::yield();
-    worker.Start([&](ListingControl&) -> std::function<void()> {
-      const bool seen = firstReturned;
-      return [&, seen] {
-        sawFirstReturned = seen;
-        delivered = true;
-      };
-    });
-    ASSERT_TRUE(queue.RunUntil([&delivered] { return delivered; }));
-  }
-  EXPECT_TRUE(sawFirstReturned);
+// The master headers are read on the worker, so a window shows at once
+// whatever they hold: until their items come, "<all>" is the only one.
+TEST_F(DialogModelTest, EntryItemsAreReadBehindTheWindow) {
+  model_.Open(tree_.Path(), CATEGORY_API, "zeta");
+  EXPECT_TRUE(model_.IsReadingEntries());
+  EXPECT_EQ(model_.EntryItems(), Texts({"<all>"}));
+  model_.Rescan();  // waits for the items
+  EXPECT_EQ(model_.RowCount(), 0);
+  Settle();
+  EXPECT_FALSE(model_.IsReadingEntries());
+  EXPECT_EQ(model_.EntryItems(), Texts({"<all>", "Net", "zeta"}));
+  EXPECT_EQ(model_.Entry(), 2);
+  EXPECT_EQ(Rows(), Texts({"zeta|z.h"}));
+}
+
+// The status on close follows the folder as it is then: a folder that was
+// missing for one scan and came back ends the run well, even while a later
+// scan still runs or was cancelled.
+TEST_F(DialogModelTest, ExitStatusFollowsTheFolderAsItIsNow) {
+  TempTree outer;
+  const std::string folder = outer.Path("inc");
+  model_.Open(folder, CATEGORY_CRT, nullptr);
+  model_.Rescan();
+  Settle();
+  EXPECT_EQ(model_.EmptyNote(), folder + ": does not exist");
+  EXPECT_EQ(model_.ExitStatus(), EXIT_USAGE);
+
+  outer.AddFile("inc/api/Net/n.h", "");
+  std::mutex gate;
+  gate.lock();
+  model_.SetListingFunction(
+      [&gate](const CatalogueQuery& query, ListingControl* control) {
+        std::lock_guard<std::mutex> wait(gate);
+        return ListInWalkOrder(query, control);
+      });
+  model_.ChooseCategory(CATEGORY_API);
+  EXPECT_EQ(model_.ExitStatus(), EXIT_OK);
+  model_.CancelScan();
+  EXPECT_EQ(model_.ExitStatus(), EXIT_OK);
+  gate.unlock();
+}
+
+// A master header that cannot be read is named once, though the entry read
+// and the scan (which lists it as a root file) both fail on it.
+TEST_F(DialogModelTest, AnUnreadableMasterHeaderIsNamedOnce) {
+  TempTree tree;
+  tree.AddFolder("StdTarn.h");  // not a file: its read fails
+  tree.AddFile("crt/alpha/a.h", "");
+  const std::string header = NativeChild(tree.Path(), "StdTarn.h");
+  model_.SetListingFunction(
+      [&header](const CatalogueQuery& query, ListingControl* control) {
+        CatalogueListing listing = ListInWalkOrder(query, control);
+        listing.problems.push_back({header, EACCES});
+        return listing;
+      });
+  model_.Open(tree.Path(), CATEGORY_ALL, nullptr);
+  model_.Rescan();
+  Settle();
+  EXPECT_EQ(model_.UnreadableCount(), 1u);
+  EXPECT_EQ(model_.Title(), std::string(DIALOG_TITLE) + " - 1 unreadable");
+  const std::string text = model_.UnreadableText();
+  EXPECT_NE(text.find(header), std::string::npos) << text;
+  EXPECT_EQ(text.find(header), text.rfind(header)) << text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,11 @@ TEST(EntryNames, SelectorOrderPutsMarkersFirst) {
   std::vector<std::string> items;
   for (const char* item : {"zeta", "crt\\beta", "<root>", "Alpha", "1st",
                            "<all>", "alpha", "_x", "api\\Net"}) {
-    items.insert(items.begin() + EntryInsertIndex(items, item), item);
+    // After every item that does not sort after it, as a sorted selector
+    // inserts it.
+    items.insert(
+        std::upper_bound(items.begin(), items.end(), item, &EntryItemLess),
+        item);
   }
   EXPECT_EQ(items, Names({"<all>", "<root>", "1st", "_x", "Alpha", "alpha",
                           "api\\Net", "crt\\beta", "zeta"}));

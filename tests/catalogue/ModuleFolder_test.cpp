@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The clean-up of `folder` taken now, run at once.
+bool DeleteArchiverCopy(const std::string& folder) {
+  return ArchiverCleanup(folder).Run();
+}
+
 bool Exists(const std::string& path) {
   std::error_code ignored;
   return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/ParseDate.h"
+#include "tests/support/ReferenceSort.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(RowSort, CompareNoCaseFoldsOnlyAsciiLetters) {
       {"", "a", -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Sign(CompareNoCase(c.left, c.right)), c.sign)
+    EXPECT_EQ(Sign(ReferenceCompareNoCase(c.left, c.right)), c.sign)
         << c.left << " vs " << c.right;
   }
 }
@@ -171,23 +172,6 @@ TEST(RowSort, DirectionsFlipAndResetOthers) {
   EXPECT_EQ(sorter.sort[2].nDirection, 1);
 }
 
-TEST(RowSort, CachedTablesAgreeWithDirectReading) {
-  ReportRows rows = MakeRows(
-      {{"b", "-5", "03.03.2003"}, {"A", "7", ""}, {"a", "x", "2001-01-01"}});
-  const int32_t kinds[] = {SORT_TEXT, SORT_NUMBER, SORT_DATE};
-  for (int column : {0, 1, 2}) {
-    SortState state{1, kinds[column]};
-    SortContext cached = MakeSortContext(rows, column, state);
-    SortContext direct{&rows, column, &state, {}, {}};
-    for (int a = 0; a < 3; ++a) {
-      for (int b = 0; b < 3; ++b) {
-        EXPECT_EQ(CompareRows(a, b, reinterpret_cast<intptr_t>(&cached)),
-                  CompareRows(a, b, reinterpret_cast<intptr_t>(&direct)));
-      }
-    }
-  }
-}
-
 // The precomputed-key sort must give exactly the order of a stable sort by
 // the comparison callback, for every kind and direction, also with long
 // texts that agree in their first eight bytes and with many ties.
@@ -219,9 +203,10 @@ TEST(RowSort, KeyedSortMatchesTheComparisonCallback) {
   for (int32_t kind : {SORT_TEXT, SORT_NUMBER, SORT_DATE}) {
     for (int32_t direction : {0, 1}) {
       SortState state{direction, kind};
-      SortContext context{&rows, 0, &state, {}, {}};
+      ReferenceSortContext context{&rows, 0, state};
       ReportRows reference = rows;
-      reference.SortItems(&CompareRows, reinterpret_cast<intptr_t>(&context));
+      SortByCallback(reference, &ReferenceCompareRows,
+                     reinterpret_cast<intptr_t>(&context));
       EXPECT_EQ(SortOrder(cells, kind, direction), reference.LastSortOrder())
           << "kind " << kind << " direction " << direction;
     }

@@ -6,6 +6,9 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
+#include <string>
+
 #ifdef _WIN32
 #include "platform/WideText.h"
 inline constexpr bool kHostIsWindows = true;
@@ -30,5 +33,15 @@ inline void UnsetTestVariable(const char* name) {
   _putenv_s(name, "");
 #else
   unsetenv(name);
+#endif
+}
+
+// `path` (a system path: UTF-8 on Windows, the bytes as they are on Linux)
+// for std::filesystem.
+inline std::filesystem::path FileSystemPath(const std::string& path) {
+#ifdef _WIN32
+  return std::filesystem::path(WideFromUtf8(path));
+#else
+  return std::filesystem::path(path);
 #endif
 }

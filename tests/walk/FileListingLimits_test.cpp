@@ -1,4 +1,4 @@
-// ListLibraryFiles under the limits of an unlucky system: few descriptors,
+// GatherLibraryFiles under the limits of an unlucky system: few descriptors,
 // no further threads, a tree deeper than any stack, files whose size shows
 // as 0. Each limit is set in a child process, so the test program itself
 // keeps its own; a limit the machine cannot set skips its test.
@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/GatherListing.h"
 #include "tests/support/TempTree.h"
 #include "walk/FileListing.h"
 
@@ -57,10 +58,10 @@ class ManyFoldersTest : public testing::Test {
       tree_.AddFile("crt/D" + std::to_string(1000 + i) + "/" + name + ".h",
                     "VERSION_" + name + " \"" + std::to_string(i) + "\"");
     }
-    expected_ = RowsOf(ListLibraryFiles(tree_.Path(), kAll));
+    expected_ = RowsOf(GatherLibraryFiles(tree_.Path(), kAll));
     ASSERT_EQ(expected_.size(), 300u);
   }
-  const ListingSelection kAll{0, "<all>", 0, "<all>"};
+  const ListingSelection kAll = ListingSelection::Everything();
   TempTree tree_;
   std::vector<std::string> expected_;
 };
@@ -71,7 +72,7 @@ TEST_F(ManyFoldersTest, EveryRowUnderATightDescriptorLimit) {
       int outcome = RunInChild([&] {
         struct rlimit tight = {limit, limit};
         if (setrlimit(RLIMIT_NOFILE, &tight) != 0) return kSkip;
-        FileListing listing = ListLibraryFiles(tree_.Path(), kAll, nullptr,
+        FileListing listing = GatherLibraryFiles(tree_.Path(), kAll, nullptr,
                                                tuning);
         if (!listing.problems.empty()) return 1;
         return RowsOf(listing) == expected_ ? 0 : 2;
@@ -97,7 +98,7 @@ TEST_F(ManyFoldersTest, ARefusedReaderThreadLeavesTheWalkToReadAlone) {
     } catch (const std::system_error&) {
     }
     FileListing listing =
-        ListLibraryFiles(tree_.Path(), kAll, nullptr, {2, FileReading::kPlain});
+        GatherLibraryFiles(tree_.Path(), kAll, nullptr, {2, FileReading::kPlain});
     if (!listing.problems.empty()) return 1;
     return RowsOf(listing) == expected_ ? 0 : 2;
   });
@@ -151,7 +152,7 @@ struct DeepScan {
 
 void* ScanDeep(void* scan) {
   auto* deep = static_cast<DeepScan*>(scan);
-  deep->listing = ListLibraryFiles(deep->root, {0, "<all>", 0, "<all>"});
+  deep->listing = GatherLibraryFiles(deep->root, ListingSelection::Everything());
   return nullptr;
 }
 
@@ -214,7 +215,7 @@ TEST(FileListingLimits, AFileOfSizeZeroIsReadToItsEnd) {
       {2, FileReading::kPlain, 0}, {2, FileReading::kBatched, 0}};
   for (const ListingTuning& tuning : tunings) {
     FileListing listing =
-        ListLibraryFiles(tree.Path(), {2, "crt", 0, "<all>"}, nullptr, tuning);
+        GatherLibraryFiles(tree.Path(), ListingSelection::Category("crt"), nullptr, tuning);
     ASSERT_EQ(listing.files.size(), 1u);
     EXPECT_EQ(listing.files[0].size, 0u);
     EXPECT_EQ(listing.files[0].version, "7")

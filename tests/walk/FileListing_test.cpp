@@ -1,5 +1,5 @@
-// ListLibraryFiles: the same rows as the callback walk for every selection,
-// on one reader or two, and what it reports and survives that the callback
+// The walk's listing: the same rows as the oracle walk for every selection,
+// on one reader or two, and what it reports and survives that the oracle
 // walk cannot (unreadable items, deep trees, long paths).
 #include "walk/FileListing.h"
 
@@ -14,10 +14,11 @@
 
 #include "platform/FolderEnum.h"
 #include "string/LibString.h"
+#include "tests/support/GatherListing.h"
+#include "tests/support/ReferenceWalk.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/Unprivileged.h"
 #include "text/FileVersion.h"
-#include "walk/ScanState.h"
 
 namespace {
 
@@ -37,26 +38,19 @@ std::vector<std::string> RowsOf(const FileListing& listing) {
   return rows;
 }
 
-int32_t RecordRow(ScanState& state, const char*, int32_t, const FoundFile& file,
-                  void* user) {
-  LibString version;
-  LibString title;
-  GetFileVersion(state.m_strFilePath.GetText(), version, title);
-  static_cast<std::vector<std::string>*>(user)->push_back(
-      RowText(state.m_strEntryPath.GetText(), file.name, version.GetText(),
-              file.lastWriteTime, file.size));
-  return 0;
-}
-
-// The rows the dialog's callback walk gives for the same selection.
-std::vector<std::string> CallbackRows(const std::string& root,
-                                      const ListingSelection& selection) {
-  ScanState state;
-  state.SetIncludeDir(root.c_str());
+// The rows the oracle walk gives for the selector indexes and texts.
+std::vector<std::string> ReferenceRows(const std::string& root, int category,
+                                       const char* categoryText, int entry,
+                                       const char* entryText) {
   std::vector<std::string> rows;
-  state.ScanSelection(selection.category, selection.categoryText.c_str(),
-                      selection.entry, selection.entryText.c_str(), RecordRow,
-                      &rows);
+  ReferenceWalk walk(root, category, categoryText, entry, entryText);
+  for (const ReferenceRow& row : walk.Rows()) {
+    LibString version;
+    LibString title;
+    GetFileVersion(row.filePath.c_str(), version, title);
+    rows.push_back(RowText(row.entryPath, row.file.name, version.GetText(),
+                           row.file.lastWriteTime, row.file.size));
+  }
   return rows;
 }
 
@@ -104,30 +98,43 @@ class FileListingTest : public testing::Test {
   TempTree tree_;
 };
 
-TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
-  const ListingSelection selections[] = {
+TEST_F(FileListingTest, SameRowsAsTheOracleWalkForEverySelection) {
+  using S = ListingSelection;
+  struct Case {
+    int category;  // the selectors as the dialog keeps them
+    const char* categoryText;
+    int entry;
+    const char* entryText;
+    ListingSelection selection;  // the folders they resolve to
+  } cases[] = {
       // clang-format off
-      {0, "<all>", 0, "<all>"},    {0, "<all>", 1, "<root>"},
-      {0, "<all>", 2, "crt\\Sub"}, {0, "<all>", 3, "mfc\\Frame"},
-      {0, "<all>", 4, "cr"},       {0, "<all>", 5, "_x\\Sub"},
-      {1, "<root>", 0, "<all>"},   {1, "<root>", 2, "Sub"},
-      {2, "crt", 0, "<all>"},      {2, "crt", 1, "Sub"},
-      {2, "crt", 2, "time"},       {2, "crt", 1, "sub"},
-      {2, "crt", -1, "ignored"},   {3, "api", 1, "Win"},
-      {4, "mfc", 0, "<all>"},      {4, "mfc", 1, "Frame"},
-      {5, "lib", 0, "<all>"},      {2, "", 0, "<all>"},
+      {0, "<all>", 0, "<all>", S::Everything()},
+      {0, "<all>", 1, "<root>", S::RootFiles()},
+      {0, "<all>", 2, "crt\\Sub", S::Entry("crt", "Sub", false)},
+      {0, "<all>", 3, "mfc\\Frame", S::Entry("mfc", "Frame", false)},
+      {1, "<root>", 0, "<all>", S::RootFiles()},
+      {2, "crt", 0, "<all>", S::Category("crt")},
+      {2, "crt", 1, "Sub", S::Entry("crt", "Sub")},
+      {2, "crt", 2, "time", S::Entry("crt", "time")},
+      {2, "crt", 1, "sub", S::Entry("crt", "sub")},
+      {2, "crt", -1, "ignored", S::Category("crt")},
+      {3, "api", 1, "Win", S::Entry("api", "Win")},
+      {4, "mfc", 0, "<all>", S::Category("mfc")},
+      {4, "mfc", 1, "Frame", S::Entry("mfc", "Frame")},
+      {5, "lib", 0, "<all>", S::Category("lib")},
+      {2, "", 0, "<all>", S::Category("")},
       // clang-format on
   };
-  for (const ListingSelection& selection : selections) {
-    SCOPED_TRACE(testing::Message()
-                 << selection.category << " " << selection.categoryText << " / "
-                 << selection.entry << " " << selection.entryText);
-    std::vector<std::string> expected = CallbackRows(tree_.Path(), selection);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.category << " " << c.categoryText
+                                    << " / " << c.entry << " " << c.entryText);
+    std::vector<std::string> expected = ReferenceRows(
+        tree_.Path(), c.category, c.categoryText, c.entry, c.entryText);
     for (const ListingTuning& tuning : kTunings) {
       SCOPED_TRACE(TuningName(tuning));
       ListingControl control;
       FileListing listing =
-          ListLibraryFiles(tree_.Path(), selection, &control, tuning);
+          GatherLibraryFiles(tree_.Path(), c.selection, &control, tuning);
       EXPECT_EQ(RowsOf(listing), expected);
       EXPECT_TRUE(listing.problems.empty());
       EXPECT_FALSE(listing.cancelled);
@@ -135,7 +142,7 @@ TEST_F(FileListingTest, SameRowsAsTheCallbackWalkForEverySelection) {
     }
   }
   // The fixture really has versions and links to read.
-  FileListing all = ListLibraryFiles(tree_.Path(), {2, "crt", 1, "Sub"});
+  FileListing all = GatherLibraryFiles(tree_.Path(), ListingSelection::Entry("crt", "Sub"));
   // alias.h Deeper\Big.h Deeper\x.RC Foo.CPP Long.h Sub.h
   ASSERT_EQ(all.files.size(), 6u);
   EXPECT_EQ(all.files[0].name, "alias.h");
@@ -155,13 +162,14 @@ TEST_F(FileListingTest, ManyFilesOnTwoReadersKeepTheWalkOrder) {
                     "VERSION_" + name + " \"" + std::to_string(file) + "\"");
     }
   }
-  const ListingSelection all{0, "<all>", 0, "<all>"};
-  std::vector<std::string> expected = CallbackRows(tree_.Path(), all);
+  const ListingSelection all = ListingSelection::Everything();
+  std::vector<std::string> expected =
+      ReferenceRows(tree_.Path(), 0, "<all>", 0, "<all>");
   for (const ListingTuning& tuning : kTunings) {
-    EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr, tuning)),
+    EXPECT_EQ(RowsOf(GatherLibraryFiles(tree_.Path(), all, nullptr, tuning)),
               expected);
   }
-  EXPECT_EQ(RowsOf(ListLibraryFiles(tree_.Path(), all, nullptr,
+  EXPECT_EQ(RowsOf(GatherLibraryFiles(tree_.Path(), all, nullptr,
                                     {3, FileReading::kBatched, 0})),
             expected);
 }
@@ -175,7 +183,7 @@ TEST_F(FileListingTest, ReportsUnreadableFoldersAndFilesOnce) {
   for (const ListingTuning& tuning : kTunings) {
     int outcome = RunUnprivileged([&root, &tuning] {
       FileListing listing =
-          ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
+          GatherLibraryFiles(root, ListingSelection::Category("crt"), nullptr, tuning);
       if (listing.problems.size() != 2) return 1;
       // In walk order: crt/locked sorts before crt/Sub.
       if (listing.problems[0].path != root + "/crt/locked" ||
@@ -210,7 +218,7 @@ TEST(FileListing, FilesThatCannotBeLookedAtKeepEmptyCells) {
   for (const ListingTuning& tuning : kTunings) {
     int outcome = RunUnprivileged([&root, &tuning] {
       FileListing listing =
-          ListLibraryFiles(root, {2, "crt", 0, "<all>"}, nullptr, tuning);
+          GatherLibraryFiles(root, ListingSelection::Category("crt"), nullptr, tuning);
       if (listing.files.size() != 2 || listing.problems.size() != 2) return 1;
       for (size_t i = 0; i < 2; ++i) {
         const ListedFile& file = listing.files[i];
@@ -241,7 +249,7 @@ TEST(FileListing, NamesHoldingABackslash) {
   for (const ListingTuning& tuning : kTunings) {
     SCOPED_TRACE(TuningName(tuning));
     FileListing listing =
-        ListLibraryFiles(tree.Path(), {2, "crt", 0, "<all>"}, nullptr, tuning);
+        GatherLibraryFiles(tree.Path(), ListingSelection::Category("crt"), nullptr, tuning);
     ASSERT_EQ(listing.files.size(), 2u);
     EXPECT_EQ(listing.files[0].entryPath, "X");
     EXPECT_EQ(listing.files[0].name, "a\\b.h");
@@ -260,12 +268,12 @@ TEST(FileListing, IncludeFolderIsTakenAsGiven) {
   tree.AddFile("x\\y/crt/back.h");  // a folder whose name holds "\"
   tree.AddFile("x/y/crt/slash.h");
   FileListing listing =
-      ListLibraryFiles(tree.Path("x\\y"), {2, "crt", 0, "<all>"});
+      GatherLibraryFiles(tree.Path("x\\y"), ListingSelection::Category("crt"));
   ASSERT_EQ(listing.files.size(), 1u);
   EXPECT_EQ(listing.files[0].name, "back.h");
 
   FileListing missing =
-      ListLibraryFiles(tree.Path("none"), {0, "<all>", 0, ""});
+      GatherLibraryFiles(tree.Path("none"), ListingSelection::Everything());
   EXPECT_TRUE(missing.files.empty());
   ASSERT_EQ(missing.problems.size(), 1u);
   EXPECT_EQ(missing.problems[0].path, tree.Path("none"));
@@ -321,7 +329,7 @@ TEST(FileListing, DeepTreesAndLongPaths) {
   tree.AddFolder("api");
   MakeDeepTree(tree.Path("api"), std::string(250, 'n'), 17,
                "deep.h");  // 4,290+
-  FileListing listing = ListLibraryFiles(tree.Path(), {0, "<all>", 0, "<all>"});
+  FileListing listing = GatherLibraryFiles(tree.Path(), ListingSelection::Everything());
   RemoveDeepTree(tree.Path("lib"), "d", 2100, "deep.h");
   RemoveDeepTree(tree.Path("api"), std::string(250, 'n'), 17, "deep.h");
   ASSERT_EQ(listing.files.size(), 2u);
@@ -339,14 +347,14 @@ TEST(FileListing, StopsWhenAskedTo) {
   ListingControl control;
   control.cancel = true;
   FileListing listing =
-      ListLibraryFiles(tree.Path(), {2, "crt", 0, ""}, &control);
+      GatherLibraryFiles(tree.Path(), ListingSelection::Category("crt"), &control);
   EXPECT_TRUE(listing.cancelled);
   EXPECT_TRUE(listing.files.empty());
 }
 
 // The rows reach the taker while the walk goes on (on one reader, where
 // that does not hang on timing), in the order and with the problems
-// ListLibraryFiles gives; a cancel from the taker still hands over every
+// GatherLibraryFiles gives; a cancel from the taker still hands over every
 // row found until then.
 TEST(FileListing, HandsRowsOverAsTheyAreRead) {
   TempTree tree;
@@ -357,8 +365,8 @@ TEST(FileListing, HandsRowsOverAsTheyAreRead) {
     }
   }
   tree.AddFile("crt/B/a\\b/skipped.h");  // a folder that is not entered
-  const ListingSelection all{2, "crt", 0, "<all>"};
-  const FileListing expected = ListLibraryFiles(tree.Path(), all);
+  const ListingSelection all = ListingSelection::Category("crt");
+  const FileListing expected = GatherLibraryFiles(tree.Path(), all);
   ASSERT_EQ(expected.files.size(), 120u);
   for (const ListingTuning& tuning : kTunings) {
     SCOPED_TRACE(TuningName(tuning));

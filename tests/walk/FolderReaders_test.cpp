@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GatherListing.h"
 #include "walk/FileListing.h"
 
 namespace {
@@ -88,8 +89,8 @@ TEST(FolderReaders, SameRowsOnEverySystem) {
   };
   for (int readers : {1, 2}) {
     FileListing listing =
-        ListLibraryFiles(tree.Root(), {0, "<all>", 0, "<all>"}, nullptr,
-                         {readers, FileReading::kPlain});
+        GatherLibraryFiles(tree.Root(), ListingSelection::Everything(), nullptr,
+                           {readers, FileReading::kPlain});
     EXPECT_EQ(Rows(listing), expected) << readers << " readers";
     EXPECT_TRUE(listing.problems.empty());
   }
@@ -98,7 +99,8 @@ TEST(FolderReaders, SameRowsOnEverySystem) {
 TEST(FolderReaders, AMissingIncludeFolderIsOneProblem) {
   Scratch tree;
   const std::string missing = tree.Root() + "/none";
-  FileListing listing = ListLibraryFiles(missing, {0, "<all>", 0, "<all>"});
+  FileListing listing =
+      GatherLibraryFiles(missing, ListingSelection::Everything());
   EXPECT_TRUE(listing.files.empty());
   ASSERT_EQ(listing.problems.size(), 1u);
   EXPECT_EQ(listing.problems[0].path, missing);

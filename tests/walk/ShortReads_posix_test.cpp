@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GatherListing.h"
 #include "tests/support/TempTree.h"
 #include "walk/FileListing.h"
 #include "walk/UringReader.h"
@@ -77,10 +78,10 @@ TEST(ShortReads, BatchedReadsGoOnPastAShortPiece) {
   for (const Fixture& file : files) {
     tree.AddFile(std::string("crt/Sub/") + file.name, file.text);
   }
-  const ListingSelection all{0, "<all>", 0, "<all>"};
+  const ListingSelection all = ListingSelection::Everything();
 
   const FileListing plain =
-      ListLibraryFiles(tree.Path(), all, nullptr, {1, FileReading::kPlain});
+      GatherLibraryFiles(tree.Path(), all, nullptr, {1, FileReading::kPlain});
   ASSERT_TRUE(plain.problems.empty());
   const std::vector<Row> expected = RowsOf(plain);
   ASSERT_EQ(expected.size(), std::size(files));
@@ -100,7 +101,7 @@ TEST(ShortReads, BatchedReadsGoOnPastAShortPiece) {
       SCOPED_TRACE(testing::Message() << "ring reads of at most " << limit
                                       << " bytes, " << readers << " readers");
       RingReadLimit scope(limit);
-      const FileListing batched = ListLibraryFiles(
+      const FileListing batched = GatherLibraryFiles(
           tree.Path(), all, nullptr, {readers, FileReading::kBatched, 0});
       EXPECT_TRUE(batched.problems.empty());
       EXPECT_EQ(RowsOf(batched), expected);
