@@ -1,36 +1,18 @@
-// Tooltip texts of the window's controls.
+// Tooltip texts of the window's controls, from the dialog's texts.
 #include "app/ControlTips.h"
 
-#include <QObject>
 #include <QWidget>
 
-namespace {
-
-struct ControlTip {
-  const char* id;
-  const char* text;
-};
-
-constexpr char kCountTip[] =
-    "Checked rows. Double click a row, or press Space on it, to check or "
-    "uncheck it";
-
-constexpr ControlTip kTips[] = {
-    {"IDC_SELECT_ALL", "Check every row of the list"},
-    {"IDC_DESELECT_ALL", "Uncheck every row of the list"},
-    {"IDC_COUNT", kCountTip},
-    {"IDC_FORWARD", "No action"},
-};
-
-}  // namespace
+#include "app/DialogTemplate.h"
+#include "catalogue/DialogTexts.h"
 
 void SetControlToolTips(QWidget& dialog) {
-  for (const ControlTip& tip : kTips) {
-    auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(tip.id));
-    if (control) control->setToolTip(QObject::tr(tip.text));
+  for (const ControlTipText& tip : CONTROL_TIPS) {
+    const ControlTemplate* control =
+        FindTemplateControl(MainDialogTemplate(), tip.controlId);
+    QWidget* widget =
+        control ? dialog.findChild<QWidget*>(QString::fromLatin1(control->name))
+                : nullptr;
+    if (widget) widget->setToolTip(QString::fromUtf8(tip.text));
   }
-}
-
-QString CountToolTip(const QString& unreadableSummary) {
-  return QObject::tr(kCountTip) + unreadableSummary;
 }

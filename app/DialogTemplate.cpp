@@ -1,8 +1,6 @@
 // The main dialog's template and initial selector items.
 #include "app/DialogTemplate.h"
 
-#include <cstring>
-
 namespace {
 
 // clang-format off
@@ -61,16 +59,6 @@ const DialogTemplate& MainDialogTemplate() { return kDialog; }
 const InitialItem* MainDialogItems(int& count) {
   count = static_cast<int>(sizeof kItems / sizeof kItems[0]);
   return kItems;
-}
-
-int FindInitialItem(int controlId, const char* text) {
-  int index = 0;
-  for (const InitialItem& item : kItems) {
-    if (item.controlId != controlId) continue;
-    if (text && std::strcmp(item.text, text) == 0) return index;
-    ++index;
-  }
-  return -1;
 }
 
 const ControlTemplate* FindTemplateControl(const DialogTemplate& dialog,

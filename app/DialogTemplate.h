@@ -74,9 +74,6 @@ struct InitialItem {
 const DialogTemplate& MainDialogTemplate();
 // The selector items that the template holds, in insertion order.
 const InitialItem* MainDialogItems(int& count);
-// The index of the initial item `text` of control `controlId` (exact
-// comparison); -1 when the control has no such item.
-int FindInitialItem(int controlId, const char* text);
 // The template control with `id`; null when there is none.
 const ControlTemplate* FindTemplateControl(const DialogTemplate& dialog,
                                            int id);

@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <string>
 
-#include "text/QuotedName.h"
+#include "catalogue/DialogTexts.h"
+#include "catalogue/PathText.h"
 
 bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
@@ -29,8 +31,7 @@ QByteArray ContainingFolder(const QByteArray& nativePath) {
 
 void CopyPath(const QByteArray& nativePath) {
   auto* data = new QMimeData;
-  data->setText(QString::fromStdString(
-      QuotedName(nativePath.toStdString(), NameQuoting::WhenNeeded)));
+  data->setText(QString::fromStdString(PathText(nativePath.toStdString())));
   data->setData(QStringLiteral("text/uri-list"),
                 FileUrl(nativePath).toEncoded() + "\r\n");
   QGuiApplication::clipboard()->setMimeData(data);
@@ -38,18 +39,16 @@ void CopyPath(const QByteArray& nativePath) {
 
 namespace {
 
-// Opens `path` and, when nothing could open it, says so in a message box
-// over `parent`'s window (not modal to the program, so the list stays in
-// use).
-void OpenOrSay(const UrlOpener& open, const QByteArray& path,
-               QWidget* parent) {
-  if (open(FileUrl(path))) return;
-  auto* box = new QMessageBox(
-      QMessageBox::Warning, QStringLiteral("tarnlib"),
-      QObject::tr("Cannot open %1: no application is set up to open it.")
-          .arg(QString::fromStdString(
-              QuotedName(path.toStdString(), NameQuoting::WhenNeeded))),
-      QMessageBox::Ok, parent ? parent->window() : nullptr);
+// Opens `url` and, when nothing could open it, says `failure` in a message
+// box over `parent`'s window (not modal to the program, so the list stays
+// in use).
+void OpenOrSay(const UrlOpener& open, const QUrl& url,
+               const std::string& failure, QWidget* parent) {
+  if (open(url)) return;
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QString::fromUtf8(MESSAGE_CAPTION),
+                      QString::fromStdString(failure), QMessageBox::Ok,
+                      parent ? parent->window() : nullptr);
   box->setObjectName(QStringLiteral("OpenFailure"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -60,12 +59,16 @@ void OpenOrSay(const UrlOpener& open, const QByteArray& path,
 QMenu* CreateFileMenu(const QByteArray& nativePath, const UrlOpener& open,
                       QWidget* parent) {
   auto* menu = new QMenu(parent);
-  QAction* file = menu->addAction(QObject::tr("Open"), menu,
-                                  [=] { OpenOrSay(open, nativePath, parent); });
-  QAction* folder = menu->addAction(
-      QObject::tr("Open Containing Folder"), menu,
-      [=] { OpenOrSay(open, ContainingFolder(nativePath), parent); });
-  QAction* copy = menu->addAction(QObject::tr("Copy Path"), menu,
+  const std::string path = nativePath.toStdString();
+  QAction* file = menu->addAction(QString::fromUtf8(MENU_OPEN), menu, [=] {
+    OpenOrSay(open, FileUrl(nativePath), OpenFailureText(path), parent);
+  });
+  QAction* folder =
+      menu->addAction(QString::fromUtf8(MENU_OPEN_FOLDER), menu, [=] {
+        OpenOrSay(open, FileUrl(ContainingFolder(nativePath)),
+                  OpenFolderFailureText(path), parent);
+      });
+  QAction* copy = menu->addAction(QString::fromUtf8(MENU_COPY_PATH), menu,
                                   [=] { CopyPath(nativePath); });
   for (QAction* action : {file, folder, copy})
     action->setEnabled(!nativePath.isEmpty());

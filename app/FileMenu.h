@@ -25,9 +25,8 @@ QUrl FileUrl(const QByteArray& nativePath);
 QByteArray ContainingFolder(const QByteArray& nativePath);
 
 // Puts `nativePath` on the clipboard: as text that a shell reads back as the
-// very file (QuotedName: bare when it needs no quotes, otherwise in '...'
-// with $'...' escapes for bytes that are not plain UTF-8) and, with its
-// exact bytes, as a text/uri-list file URL.
+// very file (PathText, catalogue/PathText.h) and, with its exact bytes, as a
+// text/uri-list file URL.
 void CopyPath(const QByteArray& nativePath);
 
 // A new menu (owned by `parent`) with "Open", "Open Containing Folder" and

@@ -46,7 +46,6 @@ class CReportList : public QTableView {
   // the style draws ascending and descending order); -1 hides it.
   void SetSortIndicator(int column, bool ascending);
   int SortIndicatorColumn() const { return m_sortColumn; }
-  bool SortIndicatorAscending() const { return m_sortAscending; }
   /// @}
 
   /// @name Tooltips and the empty note

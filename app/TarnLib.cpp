@@ -5,8 +5,9 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "app/TarnLibDlg.h"
 #include "TarnVersion.h"
+#include "app/TarnLibDlg.h"
+#include "catalogue/DialogTexts.h"
 
 CTarnLibApp theApp;
 
@@ -35,7 +36,7 @@ int CTarnLibApp::Run(const char* includeDir, int category, const char* entry) {
 
 int CTarnLibApp::ShowProblem(const char* message) {
   const auto application = StartToolkit();
-  QMessageBox::critical(nullptr, QStringLiteral("tarnlib"),
+  QMessageBox::critical(nullptr, QString::fromUtf8(MESSAGE_CAPTION),
                         QString::fromUtf8(message));
   return 0;
 }

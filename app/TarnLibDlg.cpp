@@ -24,9 +24,6 @@ CTarnLibDlg* g_pDlg = nullptr;
 
 namespace {
 
-// How often the title and the count show a running scan's progress.
-constexpr int kProgressPollMs = 250;
-
 bool IsEnterKey(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -90,7 +87,7 @@ void CTarnLibDlg::ConnectControls() {
           &CTarnLibDlg::OnColumnClick);
   connect(m_lcFiles, &CReportList::rowSelectionChanged, this,
           &CTarnLibDlg::PassHighlightToModel);
-  m_progress.setInterval(kProgressPollMs);
+  m_progress.setInterval(PROGRESS_POLL_MS);
   connect(&m_progress, &QTimer::timeout, this, &CTarnLibDlg::ShowListingTexts);
   // activated comes only from the user's choice, never from our own
   // setCurrentIndex, so start-up and refills do not rescan.
@@ -134,8 +131,8 @@ void CTarnLibDlg::InitFileList() {
 // the list's tooltip, the controls' tooltips, the files behind the rows for
 // the context menu and the listing text that Ctrl+C copies.
 void CTarnLibDlg::SetUpListHelpers(const std::string& includeDir) {
-  m_lcFiles->SetListToolTip(QStringLiteral("Include folder: ") +
-                            ToDisplayText(AbsoluteNativePath(includeDir)));
+  m_lcFiles->SetListToolTip(QString::fromStdString(
+      IncludeFolderTip(AbsoluteNativePath(includeDir))));
   SetControlToolTips(*this);
   m_lcFiles->SetRowPathResolver([this](int row) {
     return QByteArray::fromStdString(m_model.RowPath(row));
@@ -291,8 +288,8 @@ void CTarnLibDlg::ScanStateChanged() {
     m_progress.stop();
   }
   ShowListingTexts();
-  m_stCount->setToolTip(CountToolTip(
-      QString::fromStdString(m_model.UnreadableText())));
+  m_stCount->setToolTip(
+      QString::fromStdString(CountTipText(m_model.UnreadableText())));
   SetBusy(scanning);
 }
 

@@ -19,7 +19,6 @@
 
 #include "catalogue/DialogModel.h"
 #include "catalogue/ModuleFolder.h"
-#include "string/LibString.h"
 
 class QComboBox;
 class QLabel;
@@ -68,9 +67,6 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   QLabel* m_stCount = nullptr;
   CReportList* m_lcFiles = nullptr;
   QIcon m_hIcon;
-  // Scratch text of a version read; the catalogue reads versions with its
-  // own, so the dialog leaves it empty.
-  LibString m_strFileTitle;
   // The program's folder, from the real bytes of its path; "" when unknown.
   std::string m_szModuleDir;
   // That folder, held open from construction on: closing deletes arj32.exe

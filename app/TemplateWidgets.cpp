@@ -56,6 +56,8 @@ QWidget* CreateCombo(const ControlTemplate& control, QWidget* parent) {
     QObject::disconnect(edit, SIGNAL(editingFinished()), combo, nullptr);
   }
   combo->setDuplicatesEnabled(true);
+  // The template's CS_SORTED is not applied: the model alone orders the
+  // items, and the combo shows them in that order.
   return combo;
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "catalogue/PathText.h"
 #include "catalogue/ShownText.h"
 
 std::string ScanProgressText(uint64_t files) {
@@ -59,4 +60,25 @@ std::string UnreadableSummary(const std::vector<std::string>& lines,
   for (const std::string& line : lines) text += "\n" + line;
   if (count > lines.size()) text += "\n...";
   return text;
+}
+
+std::string CountTipText(const std::string& unreadableSummary) {
+  return COUNT_TIP + unreadableSummary;
+}
+
+std::string IncludeFolderTip(const std::string& absoluteFolder) {
+  return "Include folder: " + ShownText(absoluteFolder);
+}
+
+std::string OpenFailureText(const std::string& path) {
+  return "Cannot open " + PathText(path) +
+         ": no application is set up to open it.";
+}
+
+std::string OpenFolderFailureText(const std::string& path) {
+  return "Cannot open the folder that holds " + PathText(path) + ".";
+}
+
+std::string CopyPathFailureText(const std::string& path) {
+  return "Cannot put the path " + PathText(path) + " on the clipboard.";
 }

@@ -4,29 +4,12 @@
 
 #include <commctrl.h>
 
-#include "win32/ResourceIds.h"
+#include "catalogue/DialogTexts.h"
 #include "win32/WideText.h"
 
 namespace {
 
-constexpr wchar_t kCountTip[] =
-    L"Checked rows. Double click a row, or press Space on it, to check or "
-    L"uncheck it";
 constexpr int kTipWidth = 480;  // pixels; longer tips wrap
-
-struct ControlTip {
-  int id;
-  const wchar_t* text;
-};
-
-constexpr ControlTip kTips[] = {
-    {IDC_SELECT_ALL, L"Check every row of the list"},
-    {IDC_DESELECT_ALL, L"Uncheck every row of the list"},
-    {IDC_COUNT, kCountTip},
-    {IDC_FORWARD, L"No action"},
-    {IDC_CATEGORY, L"Category: a first-level folder of the library"},
-    {IDC_ENTRY, L"Entry: a folder named by the category's master header"},
-};
 
 TTTOOLINFOW ToolFor(HWND control) {
   TTTOOLINFOW tool{};
@@ -46,18 +29,15 @@ HWND CreateControlTips(HWND dialog) {
       nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!tips) return nullptr;
   SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
-  for (const ControlTip& tip : kTips) {
-    HWND control = GetDlgItem(dialog, tip.id);
+  for (const ControlTipText& tip : CONTROL_TIPS) {
+    HWND control = GetDlgItem(dialog, tip.controlId);
     if (!control) continue;
+    std::wstring text = WideFromUtf8(tip.text);
     TTTOOLINFOW tool = ToolFor(control);
-    tool.lpszText = const_cast<wchar_t*>(tip.text);
+    tool.lpszText = text.data();  // the control keeps a copy
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   return tips;
-}
-
-std::wstring CountTip(const std::string& unreadable) {
-  return kCountTip + WideFromUtf8(unreadable);
 }
 
 void SetControlTip(HWND tips, HWND control, const std::wstring& text) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "win32/WindowModel.h"
+#include "catalogue/DialogModel.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -62,14 +62,14 @@ LRESULT CALLBACK NoteSubclass(HWND list, UINT message, WPARAM wParam,
 
 }  // namespace
 
-void SetUpFileList(HWND list, const WindowModel& model) {
+void SetUpFileList(HWND list) {
   ListView_SetExtendedListViewStyle(list, kListExStyle);
-  for (int index = 0; index < model.ColumnCount(); ++index) {
-    const WindowColumn column = model.Column(index);
+  for (int index = 0; index < FILE_COLUMN_COUNT; ++index) {
+    const FileColumn& column = FILE_COLUMNS[index];
     std::wstring title = WideFromLibrary(column.title);
     LVCOLUMNW info{};
     info.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    info.fmt = column.alignRight ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    info.fmt = column.align == REPORT_ALIGN_RIGHT ? LVCFMT_RIGHT : LVCFMT_LEFT;
     info.cx = ScaledWidth(list, column.width);
     info.pszText = title.data();
     info.iSubItem = index;
@@ -84,7 +84,7 @@ void SetUpFileList(HWND list, const WindowModel& model) {
   SetWindowSubclass(list, &NoteSubclass, kNoteSubclass, 0);
 }
 
-void ShowFileRows(HWND list, const WindowModel& model) {
+void ShowFileRows(HWND list, const DialogModel& model) {
   // A new row count also drops the highlight and the focus of rows that
   // no longer exist.
   ListView_SetItemCountEx(list, model.RowCount(), 0);
@@ -99,11 +99,11 @@ void SetEmptyNote(HWND list, const std::wstring& note) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-void FillCellText(NMLVDISPINFOW& info, const WindowModel& model) {
+void FillCellText(NMLVDISPINFOW& info, const DialogModel& model) {
   LVITEMW& item = info.item;
   if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
   const std::wstring text =
-      WideFromLibrary(model.Cell(item.iItem, item.iSubItem));
+      WideFromLibrary(model.CellText(item.iItem, item.iSubItem));
   const size_t room = static_cast<size_t>(item.cchTextMax) - 1;
   const size_t length = std::min(text.size(), room);
   text.copy(item.pszText, length);

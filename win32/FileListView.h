@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-class WindowModel;
+class DialogModel;
 
-// Extended style, columns and the empty-note painter of list `list`.
-void SetUpFileList(HWND list, const WindowModel& model);
+// Extended style, the file columns and the empty-note painter of list
+// `list`.
+void SetUpFileList(HWND list);
 // Shows the model's rows: their number, the sort arrow, a repaint.
-void ShowFileRows(HWND list, const WindowModel& model);
+void ShowFileRows(HWND list, const DialogModel& model);
 // The text `note` (UTF-16) painted in the middle of the list while it has no
 // rows; an empty note paints nothing.
 void SetEmptyNote(HWND list, const std::wstring& note);
 // Answers the list's request for one cell's text.
-void FillCellText(NMLVDISPINFOW& info, const WindowModel& model);
+void FillCellText(NMLVDISPINFOW& info, const DialogModel& model);
 // The arrow of `column` up (ascending) or down; every other column without;
 // `column` -1 takes every arrow away.
 void ShowSortArrow(HWND list, int column, bool ascending);

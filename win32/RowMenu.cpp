@@ -9,15 +9,21 @@
 
 #include <shellapi.h>
 
+#include "catalogue/DialogTexts.h"
+#include "catalogue/PathText.h"
 #include "win32/Clipboard.h"
 #include "win32/ResourceIds.h"
 #include "win32/WideText.h"
 
 namespace {
 
-void Complain(HWND owner, const std::wstring& what, const std::string& path) {
-  const std::wstring text = what + L"\n" + WideFromUtf8(path);
-  MessageBoxW(owner, text.c_str(), L"Tarn Library", MB_OK | MB_ICONWARNING);
+void Complain(HWND owner, const std::string& text) {
+  MessageBoxW(owner, WideFromUtf8(text).c_str(),
+              WideFromUtf8(MESSAGE_CAPTION).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void AppendItem(HMENU menu, UINT id, const char* label) {
+  AppendMenuW(menu, MF_STRING, id, WideFromUtf8(label).c_str());
 }
 
 using ShellExecuteFunction = decltype(&ShellExecuteW);
@@ -66,31 +72,31 @@ bool OpenContainingFolder(HWND owner, const std::string& path) {
 }
 
 bool CopyPath(HWND owner, const std::string& path) {
-  return CopyTextToClipboard(owner, path);
+  return CopyFileToClipboard(owner, PathText(path), path);
 }
 
 void ShowRowMenu(HWND owner, POINT at, const std::string& path) {
   HMENU menu = CreatePopupMenu();
   if (!menu) return;
-  AppendMenuW(menu, MF_STRING, IDM_OPEN_FILE, L"&Open");
-  AppendMenuW(menu, MF_STRING, IDM_OPEN_FOLDER, L"Open Containing &Folder");
+  AppendItem(menu, IDM_OPEN_FILE, MENU_OPEN);
+  AppendItem(menu, IDM_OPEN_FOLDER, MENU_OPEN_FOLDER);
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, IDM_COPY_PATH, L"&Copy Path");
+  AppendItem(menu, IDM_COPY_PATH, MENU_COPY_PATH);
   const UINT command = static_cast<UINT>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                      at.x, at.y, 0, owner, nullptr));
   DestroyMenu(menu);
   switch (command) {
     case IDM_OPEN_FILE:
-      if (!OpenFile(owner, path)) Complain(owner, L"Cannot open the file:", path);
+      if (!OpenFile(owner, path)) Complain(owner, OpenFailureText(path));
       break;
     case IDM_OPEN_FOLDER:
       if (!OpenContainingFolder(owner, path))
-        Complain(owner, L"Cannot open the folder of:", path);
+        Complain(owner, OpenFolderFailureText(path));
       break;
     case IDM_COPY_PATH:
       if (!CopyPath(owner, path))
-        Complain(owner, L"Cannot copy to the clipboard the path:", path);
+        Complain(owner, CopyPathFailureText(path));
       break;
     default:
       break;  // the menu was dismissed

@@ -12,6 +12,8 @@
 void ShowRowMenu(HWND owner, POINT at, const std::string& path);
 
 // The commands themselves; each returns false when the system refused.
+// CopyPath puts the path as PathText quotes it (catalogue/PathText.h) and
+// the file itself as a one-file list.
 bool OpenFile(HWND owner, const std::string& path);
 bool OpenContainingFolder(HWND owner, const std::string& path);
 bool CopyPath(HWND owner, const std::string& path);

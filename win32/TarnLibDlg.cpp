@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/DialogTexts.h"
 #include "win32/Clipboard.h"
 #include "win32/ControlTips.h"
-#include "win32/WindowModel.h"
 #include "win32/FileListView.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr UINT_PTR kProgressTimer = 1;
-constexpr UINT kProgressMs = 250;
 
 void SetText(HWND window, const std::wstring& text) {
   SetWindowTextW(window, text.c_str());
@@ -29,6 +28,21 @@ void SetText(HWND window, const std::wstring& text) {
 bool IsKeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
+
+CTarnLibDlg::CTarnLibDlg(const std::string& includeDir, int category,
+                         const char* entry,
+                         std::unique_ptr<ArchiverCleanup> cleanup)
+    : m_cleanup(std::move(cleanup)),
+      m_model([this](std::function<void()> task) { PostTask(std::move(task)); },
+              this) {
+  m_model.Open(includeDir, category, entry);
+}
+
+// The model goes first (it is the last member): its worker is joined while
+// the task window is still readable.
+CTarnLibDlg::~CTarnLibDlg() {
+  if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
+}
 
 int CTarnLibDlg::DoModal(HINSTANCE instance) {
   m_bModal = true;
@@ -85,18 +99,26 @@ INT_PTR CTarnLibDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
       return TRUE;
     case WM_TIMER:
-      if (wParam == kProgressTimer) OnScanProgress();
+      if (wParam == kProgressTimer && m_model.IsScanning()) ShowTexts();
       return TRUE;
     case WM_START_FIRST_SCAN:
       m_hTips = CreateControlTips(m_hWnd);
-      m_model.StartFirstScan();
-      BeginScan();
+      ShowTexts();
+      // A choice made before this message came has started its own scan.
+      if (m_bFirstScanQueued) m_model.Rescan();
+      m_bFirstScanQueued = false;
       return TRUE;
-    case WM_SCAN_ENDED:
-      OnScanEnded();
+    case WM_RUN_TASK: {
+      std::unique_ptr<std::function<void()>> task(
+          reinterpret_cast<std::function<void()>*>(lParam));
+      if (task && *task) (*task)();
       return TRUE;
+    }
     case WM_DESTROY:
       OnDestroy();
+      return FALSE;
+    case WM_NCDESTROY:
+      OnNcDestroy();
       return FALSE;
     default:
       return FALSE;
@@ -109,22 +131,41 @@ BOOL CTarnLibDlg::OnInitDialog() {
       GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
   if (m_hIcon) {
-    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(m_hIcon));
   }
-  SetText(m_hWnd, kTitle);
+  SetText(m_hWnd, WideFromUtf8(DIALOG_TITLE));
   AddTemplateItems();
-  ComboBox_SetCurSel(Item(IDC_CATEGORY), m_model.Category());
-  FillEntryCombo();
-  SetUpFileList(m_lcFiles, m_model);
+  SetUpFileList(m_lcFiles);
+  SelectionChanged();
   WheelOnlyWhenFocused(Item(IDC_CATEGORY));
   WheelOnlyWhenFocused(Item(IDC_ENTRY));
-  HWND window = m_hWnd;
-  m_model.SetScanWake([window] { PostMessageW(window, WM_SCAN_ENDED, 0, 0); });
+  m_taskWindow = m_hWnd;
   // The tooltips and the first scan wait until the window is up, so that
   // it shows at once.
-  SetTimer(m_hWnd, kProgressTimer, kProgressMs, nullptr);
+  m_bFirstScanQueued = true;
   PostMessageW(m_hWnd, WM_START_FIRST_SCAN, 0, 0);
   return TRUE;
+}
+
+// Runs on the worker's thread: hands `task` to the window's thread. A task
+// that finds no window (not yet up, or gone) is dropped; the model's worker
+// only posts the delivery of a scan, which then has no one to show it.
+void CTarnLibDlg::PostTask(std::function<void()> task) {
+  auto* held = new std::function<void()>(std::move(task));
+  const HWND window = m_taskWindow.load();
+  if (!window ||
+      !PostMessageW(window, WM_RUN_TASK, 0, reinterpret_cast<LPARAM>(held))) {
+    delete held;
+  }
+}
+
+// Tasks still waiting when the window goes are deleted unrun.
+void CTarnLibDlg::DropPostedTasks() {
+  MSG message;
+  while (PeekMessageW(&message, m_hWnd, WM_RUN_TASK, WM_RUN_TASK, PM_REMOVE)) {
+    delete reinterpret_cast<std::function<void()>*>(message.lParam);
+  }
 }
 
 // The template's initial selector items: records of control id, add-item
@@ -134,7 +175,8 @@ void CTarnLibDlg::AddTemplateItems() {
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDD_TARNLIB_DIALOG),
                               MAKEINTRESOURCEW(RT_SELECTOR_ITEMS));
   HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const auto* data = static_cast<const char*>(loaded ? LockResource(loaded) : nullptr);
+  const auto* data =
+      static_cast<const char*>(loaded ? LockResource(loaded) : nullptr);
   if (!data) return;
   const size_t size = SizeofResource(module, found);
   size_t at = 0;
@@ -155,30 +197,6 @@ void CTarnLibDlg::AddTemplateItems() {
   }
 }
 
-// The control keeps its items sorted by its own collation, which need not
-// be the model's; each item carries its model index, so a choice and the
-// model's selection meet by index, never by position.
-void CTarnLibDlg::FillEntryCombo() {
-  HWND combo = Item(IDC_ENTRY);
-  SendMessageW(combo, WM_SETREDRAW, FALSE, 0);
-  ComboBox_ResetContent(combo);
-  const auto& items = m_model.EntryItems();
-  for (size_t index = 0; index < items.size(); ++index) {
-    const std::wstring text = WideFromLibrary(items[index]);
-    const int at = static_cast<int>(SendMessageW(
-        combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
-    if (at >= 0) ComboBox_SetItemData(combo, at, index);
-  }
-  int selected = -1;
-  for (int at = 0; at < ComboBox_GetCount(combo); ++at) {
-    if (static_cast<int>(ComboBox_GetItemData(combo, at)) == m_model.Entry())
-      selected = at;
-  }
-  ComboBox_SetCurSel(combo, selected);
-  SendMessageW(combo, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(combo, nullptr, TRUE);
-}
-
 void CTarnLibDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDOK:
@@ -192,10 +210,14 @@ void CTarnLibDlg::OnCommand(int id, int code) {
       }
       break;
     case IDC_SELECT_ALL:
-      if (code == BN_CLICKED) OnSelectAll(true);
+      if (code != BN_CLICKED) break;
+      m_model.SelectAll();
+      FocusList();
       break;
     case IDC_DESELECT_ALL:
-      if (code == BN_CLICKED) OnSelectAll(false);
+      if (code != BN_CLICKED) break;
+      m_model.DeselectAll();
+      FocusList();
       break;
     case IDC_FORWARD:
       break;  // "==>" has no action
@@ -219,11 +241,7 @@ LRESULT CTarnLibDlg::OnListNotify(NMHDR& header) {
       OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
       return 0;
     case NM_DBLCLK:
-      m_model.ToggleRow(reinterpret_cast<NMITEMACTIVATE&>(header).iItem);
-      UpdateCheckedCount();
-      return 0;
-    case LVN_ITEMCHANGED:
-      UpdateCheckedCount();
+      m_model.DoubleClick(reinterpret_cast<NMITEMACTIVATE&>(header).iItem);
       return 0;
     case LVN_KEYDOWN:
       OnListKey(reinterpret_cast<NMLVKEYDOWN&>(header).wVKey);
@@ -249,8 +267,7 @@ LRESULT CTarnLibDlg::OnListNotify(NMHDR& header) {
 void CTarnLibDlg::OnListKey(WORD key) {
   const bool control = IsKeyDown(VK_CONTROL);
   if (key == VK_SPACE && !control) {
-    m_model.ToggleRow(ListView_GetNextItem(m_lcFiles, -1, LVNI_FOCUSED));
-    UpdateCheckedCount();
+    m_model.DoubleClick(ListView_GetNextItem(m_lcFiles, -1, LVNI_FOCUSED));
   } else if (key == 'C' && control) {
     CopySelectedRows();
   } else if (key == 'A' && control) {
@@ -259,21 +276,19 @@ void CTarnLibDlg::OnListKey(WORD key) {
 }
 
 // The highlighted rows and the current row follow their rows through the
-// sort: the model keeps them while it reorders.
+// sort: the model keeps them while it reorders, and RowsMoved shows them.
 void CTarnLibDlg::OnColumnClick(int column) {
-  m_model.SetHighlight(SelectedRows(m_lcFiles),
-                       ListView_GetNextItem(m_lcFiles, -1, LVNI_FOCUSED));
+  m_model.SetHighlightedRows(SelectedRows(m_lcFiles));
+  m_model.SetCurrentRow(ListView_GetNextItem(m_lcFiles, -1, LVNI_FOCUSED));
   m_model.ClickColumn(column);
-  ShowRows();
-  ShowHighlight(m_lcFiles, m_model.HighlightedRows(), m_model.CurrentRow());
 }
 
 void CTarnLibDlg::CopySelectedRows() {
   const std::vector<int> rows = SelectedRows(m_lcFiles);
   if (rows.empty()) return;
-  if (!CopyTextToClipboard(m_hWnd, m_model.RowsTsv(rows))) {
-    MessageBoxW(m_hWnd, L"Cannot copy the rows to the clipboard.",
-                L"Tarn Library", MB_OK | MB_ICONWARNING);
+  if (!CopyTextToClipboard(m_hWnd, m_model.ListingText(rows))) {
+    MessageBoxW(m_hWnd, WideFromUtf8(COPY_ROWS_FAILURE).c_str(),
+                WideFromUtf8(MESSAGE_CAPTION).c_str(), MB_OK | MB_ICONWARNING);
   }
 }
 
@@ -290,39 +305,43 @@ void CTarnLibDlg::OnContextMenu(HWND source, POINT at) {
   ShowRowMenu(m_hWnd, at, m_model.RowPath(row));
 }
 
+// The selectors hold the model's items in the model's order, so a choice's
+// position is the model's index.
 void CTarnLibDlg::OnSelChangeCategory() {
   const int category = ComboBox_GetCurSel(Item(IDC_CATEGORY));
   if (category < 0) return;
   FocusList();
+  m_bFirstScanQueued = false;
   m_model.ChooseCategory(category);
-  FillEntryCombo();
-  BeginScan();
 }
 
 void CTarnLibDlg::OnSelChangeEntry() {
-  HWND combo = Item(IDC_ENTRY);
-  const int at = ComboBox_GetCurSel(combo);
-  if (at < 0) return;
+  const int entry = ComboBox_GetCurSel(Item(IDC_ENTRY));
+  if (entry < 0) return;
   FocusList();
-  m_model.ChooseEntry(static_cast<int>(ComboBox_GetItemData(combo, at)));
-  BeginScan();
-}
-
-void CTarnLibDlg::OnSelectAll(bool checked) {
-  m_model.CheckAll(checked);
-  UpdateCheckedCount();
-  FocusList();
+  m_bFirstScanQueued = false;
+  m_model.ChooseEntry(entry);
 }
 
 // Enter and the hidden OK button never close the dialog.
 void CTarnLibDlg::OnOK() { FocusList(); }
 
+// Closing stops the scan and deletes "arj32.exe" beside the program.
 void CTarnLibDlg::OnDestroy() {
   KillTimer(m_hWnd, kProgressTimer);
-  m_model.SetScanWake(nullptr);
-  m_model.Close();
+  m_model.CancelScan();
+  if (m_cleanup) m_cleanup->Run();
+  m_cleanup.reset();
   if (m_hIcon) DestroyIcon(m_hIcon);
   m_hIcon = nullptr;
+}
+
+void CTarnLibDlg::OnNcDestroy() {
+  m_taskWindow = nullptr;
+  DropPostedTasks();
+  m_hWnd = nullptr;
+  m_lcFiles = nullptr;
+  m_hTips = nullptr;
 }
 
 // While a scan runs the pointer shows it is working, and the window still
@@ -331,20 +350,6 @@ bool CTarnLibDlg::OnSetCursor() {
   if (!m_model.IsScanning()) return false;
   SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
   return true;
-}
-
-// The list empties at once; the rows come with WM_SCAN_ENDED.
-void CTarnLibDlg::BeginScan() {
-  ShowRows();
-  SetTimer(m_hWnd, kProgressTimer, kProgressMs, nullptr);
-  RefreshCursor();
-}
-
-void CTarnLibDlg::OnScanEnded() {
-  if (!m_model.CollectScan()) return;
-  if (!m_model.IsScanning()) KillTimer(m_hWnd, kProgressTimer);
-  ShowRows();
-  RefreshCursor();
 }
 
 // The pointer over the window changes at once when a scan starts or ends,
@@ -358,34 +363,72 @@ void CTarnLibDlg::RefreshCursor() {
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
-// The progress shows in the title, in the empty list and in the count.
-void CTarnLibDlg::OnScanProgress() {
-  if (m_model.IsScanning()) ShowTexts();
-}
-
-void CTarnLibDlg::ShowRows() {
-  ShowFileRows(m_lcFiles, m_model);
-  ShowTexts();
-}
-
-void CTarnLibDlg::UpdateCheckedCount() {
-  SetText(Item(IDC_COUNT), WideFromUtf8(m_model.CountText()));
-}
-
 // The title, the count, the empty list's note and the count's tip, which
 // names folders and files that could not be read (they keep their rows).
 void CTarnLibDlg::ShowTexts() {
   SetText(m_hWnd, WideFromUtf8(m_model.Title()));
-  UpdateCheckedCount();
+  SetText(Item(IDC_COUNT), WideFromUtf8(m_model.CountText()));
   SetEmptyNote(m_lcFiles, WideFromUtf8(m_model.EmptyNote()));
   SetControlTip(m_hTips, Item(IDC_COUNT),
-                CountTip(m_model.UnreadableText()));
+                WideFromUtf8(CountTipText(m_model.UnreadableText())));
 }
 
 void CTarnLibDlg::FocusList() {
-  PostMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_lcFiles), TRUE);
+  PostMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_lcFiles),
+               TRUE);
+}
+
+// What the model tells, drawn. Before the window is up there is nothing to
+// draw; OnInitDialog draws the state the model has then.
+
+void CTarnLibDlg::RowsReset() {
+  if (m_lcFiles) ShowFileRows(m_lcFiles, m_model);
+}
+
+void CTarnLibDlg::RowsMoved(const std::vector<int>& /*order*/) {
+  if (!m_lcFiles) return;
+  ShowFileRows(m_lcFiles, m_model);
+  ShowHighlight(m_lcFiles, m_model.HighlightedRows(), m_model.CurrentRow());
+}
+
+void CTarnLibDlg::FlagsChanged() {
+  if (m_hWnd) SetText(Item(IDC_COUNT), WideFromUtf8(m_model.CountText()));
+}
+
+// The entry selector is refilled only when its items changed: an entry
+// choice arrives inside the selector's own notification, which must keep its
+// items under it.
+void CTarnLibDlg::SelectionChanged() {
+  if (!m_hWnd) return;
+  ComboBox_SetCurSel(Item(IDC_CATEGORY), m_model.Category());
+  HWND combo = Item(IDC_ENTRY);
+  if (m_shownEntries != m_model.EntryItems()) {
+    m_shownEntries = m_model.EntryItems();
+    SendMessageW(combo, WM_SETREDRAW, FALSE, 0);
+    ComboBox_ResetContent(combo);
+    for (const std::string& item : m_shownEntries) {
+      SendMessageW(combo, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(WideFromLibrary(item).c_str()));
+    }
+    SendMessageW(combo, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(combo, nullptr, TRUE);
+  }
+  ComboBox_SetCurSel(combo, m_model.Entry());
+}
+
+// A running scan's progress is polled on a timer of the window's own.
+void CTarnLibDlg::ScanStateChanged() {
+  if (!m_hWnd) return;
+  if (m_model.IsScanning()) {
+    SetTimer(m_hWnd, kProgressTimer, PROGRESS_POLL_MS, nullptr);
+  } else {
+    KillTimer(m_hWnd, kProgressTimer);
+  }
+  ShowTexts();
+  RefreshCursor();
 }
 
 void ShowWindowProblemBox(const std::wstring& message) {
-  MessageBoxW(nullptr, message.c_str(), L"Tarn Library", MB_OK | MB_ICONERROR);
+  MessageBoxW(nullptr, message.c_str(), WideFromUtf8(MESSAGE_CAPTION).c_str(),
+              MB_OK | MB_ICONERROR);
 }

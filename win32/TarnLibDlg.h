@@ -1,22 +1,33 @@
 // The main dialog on the Win32 API: template 102 run by the system's dialog
-// manager, its procedure turning the controls' commands and notifications
-// into the model's events and drawing what the model holds. Scans run on the
-// model's worker; the worker only posts a message, and the rows are taken on
-// the window's thread.
+// manager, a face over the dialog model (catalogue/DialogModel.h) as the Qt
+// window is. Its procedure forwards the controls' commands and notifications
+// to the model, and it draws what the model tells it has changed. A scan
+// runs on the model's worker, which hands its result over by posting a task
+// to this dialog; the task runs on the window's thread.
 #pragma once
 
 #include <windows.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-class WindowModel;
+#include "catalogue/DialogModel.h"
+#include "catalogue/ModuleFolder.h"
 
-class CTarnLibDlg {
+class CTarnLibDlg : private DialogModel::Listener {
  public:
-  // The dialog over `model`, which must outlive it.
-  explicit CTarnLibDlg(WindowModel& model) : m_model(model) {}
+  // The dialog on `includeDir` (UTF-8 path), starting on category index
+  // `category` and on the entry item `entry` names (null or an item the
+  // selector does not offer: the category's preselection). `cleanup` (may be
+  // null) deletes "arj32.exe" beside the program when the window closes.
+  CTarnLibDlg(const std::string& includeDir, int category, const char* entry,
+              std::unique_ptr<ArchiverCleanup> cleanup = nullptr);
   CTarnLibDlg(const CTarnLibDlg&) = delete;
   CTarnLibDlg& operator=(const CTarnLibDlg&) = delete;
+  ~CTarnLibDlg() override;
 
   // Runs the dialog modally (DialogBoxParamW) until Escape or the close box;
   // returns the model's exit status, or -1 when the window could not be made.
@@ -26,11 +37,14 @@ class CTarnLibDlg {
   HWND Create(HINSTANCE instance);
   HWND Window() const { return m_hWnd; }
 
-  // Messages the dialog posts to itself.
+  // The behaviour the window shows (tests replace its listing function).
+  DialogModel& Model() { return m_model; }
+
+  // Messages the dialog posts to itself: the first scan once the window is
+  // up, and a task of the model's worker (LPARAM: a std::function<void()>
+  // made with new, run and deleted by the window).
   static constexpr UINT WM_START_FIRST_SCAN = WM_APP + 1;
-  static constexpr UINT WM_SCAN_ENDED = WM_APP + 2;
-  // The title the window shows once started.
-  static constexpr wchar_t kTitle[] = L"Tarn Library (01.09.2020)";
+  static constexpr UINT WM_RUN_TASK = WM_APP + 2;
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam,
@@ -38,7 +52,6 @@ class CTarnLibDlg {
   INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   BOOL OnInitDialog();
   void AddTemplateItems();
-  void FillEntryCombo();
   void OnCommand(int id, int code);
   LRESULT OnListNotify(NMHDR& header);
   void OnListKey(WORD key);
@@ -46,27 +59,37 @@ class CTarnLibDlg {
   void OnContextMenu(HWND source, POINT at);
   void OnSelChangeCategory();
   void OnSelChangeEntry();
-  void OnSelectAll(bool checked);
   void OnOK();
   void OnDestroy();
+  void OnNcDestroy();
   bool OnSetCursor();
-  void BeginScan();
-  void OnScanEnded();
-  void OnScanProgress();
+  void PostTask(std::function<void()> task);
+  void DropPostedTasks();
   void RefreshCursor();
-  void ShowRows();
-  void UpdateCheckedCount();
   void ShowTexts();
   void FocusList();
   void CopySelectedRows();
   HWND Item(int id) const { return GetDlgItem(m_hWnd, id); }
 
-  WindowModel& m_model;
+  // DialogModel::Listener: redraw what changed.
+  void RowsReset() override;
+  void RowsMoved(const std::vector<int>& order) override;
+  void FlagsChanged() override;
+  void SelectionChanged() override;
+  void ScanStateChanged() override;
+
+  std::unique_ptr<ArchiverCleanup> m_cleanup;
   HWND m_hWnd = nullptr;
   HWND m_lcFiles = nullptr;
   HWND m_hTips = nullptr;
   HICON m_hIcon = nullptr;
   bool m_bModal = false;
+  bool m_bFirstScanQueued = false;
+  std::vector<std::string> m_shownEntries;  // the entry selector's items
+  // The window the worker posts its tasks to; null before the window is up
+  // and once it is going, when a task is dropped instead.
+  std::atomic<HWND> m_taskWindow{nullptr};
+  DialogModel m_model;
 };
 
 // Tells the user about a problem of the window's start, in a message box.

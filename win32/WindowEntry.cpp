@@ -18,7 +18,6 @@
 #include "catalogue/ExitStatus.h"
 #include "catalogue/WindowEntry.h"
 
-#include "win32/CatalogueModel.h"
 #include "win32/TarnLibDlg.h"
 #include "win32/WideText.h"
 
@@ -42,9 +41,8 @@ extern "C" int TarnRunWindow(const char* includeDir, int category,
                              const char* entry) {
   ReleaseOwnConsole();
   InitControls();
-  CatalogueModel model(includeDir ? includeDir : "", category, entry,
-                       std::make_unique<ArchiverCleanup>());
-  CTarnLibDlg dialog(model);
+  CTarnLibDlg dialog(includeDir ? includeDir : "", category, entry,
+                     std::make_unique<ArchiverCleanup>());
   const int status = dialog.DoModal(GetModuleHandleW(nullptr));
   if (status < 0) {
     std::fprintf(stderr, "tarnlib: cannot create the window (error %lu)\n",

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/FileMenu.h"
+#include "catalogue/DialogTexts.h"
 #include "app/FileTableModel.h"
 #include "catalogue/ListingWriter.h"
 #include "tests/support/ReferenceSort.h"
@@ -264,9 +265,9 @@ class ReportListTest : public QObject {
     QVERIFY(menu);
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), 3);
-    QCOMPARE(actions[0]->text(), QString("Open"));
-    QCOMPARE(actions[1]->text(), QString("Open Containing Folder"));
-    QCOMPARE(actions[2]->text(), QString("Copy Path"));
+    QCOMPARE(actions[0]->text(), QString::fromUtf8(MENU_OPEN));
+    QCOMPARE(actions[1]->text(), QString::fromUtf8(MENU_OPEN_FOLDER));
+    QCOMPARE(actions[2]->text(), QString::fromUtf8(MENU_COPY_PATH));
     for (QAction* action : actions) action->trigger();
 
     QCOMPARE(opened.size(), size_t(2));

@@ -13,15 +13,15 @@
 #include <QtTest>
 #include <cerrno>
 #include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "app/ReportList.h"
 #include "app/TemplateWidgets.h"
+#include "catalogue/DialogTexts.h"
 #include "catalogue/ListingWriter.h"
 #include "platform/Paths.h"
 #include "tests/app/LibraryFixture.h"
+#include "tests/support/ScanGate.h"
 
 namespace {
 
@@ -419,20 +419,10 @@ class TarnLibDlgTest : public QObject {
   // cursor and the files found so far; a new choice cancels the scan, whose
   // rows never appear.
   void aNewChoiceCancelsTheRunningScan() {
-    std::atomic<int> calls{0};
-    std::atomic<bool> sawCancel{false};
+    ScanGate gate;
     CTarnLibDlg dialog(m_library->NativePath().constData());
-    dialog.SetListingFunction(
-        [&](const CatalogueQuery& query, ListingControl* control) {
-          if (calls++ > 0) return ListInWalkOrder(query, control);
-          control->filesFound = 12345;
-          while (!control->cancel)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          sawCancel = true;
-          CatalogueListing stale;  // must never be shown
-          stale.rows.AppendRow({"stale", "stale.h", "", "", "", "1"});
-          return stale;
-        });
+    // The first scan reports 12,345 files and waits at the closed gate.
+    dialog.SetListingFunction(gate.Listing(12345));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_COMPARE(dialog.windowTitle(),
@@ -445,9 +435,14 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(RowCount(*dialog.m_lcFiles), 0);
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    // The choice cancels the held scan, which leaves its closed gate; the
+    // new scan passes an open one.
+    ScanGate open;
+    open.Open();
+    dialog.SetListingFunction(open.Listing());
     Pick(dialog.m_cbCategory, "api");
-    QVERIFY(sawCancel);
-    QCOMPARE(calls.load(), 2);
+    QCOMPARE(gate.Arrivals(), 1);
+    QCOMPARE(open.Arrivals(), 1);
     QCOMPARE(EntryAndFile(*dialog.m_lcFiles),
              QStringList({"Net/n.cpp", "Net/n.h"}));
     QCOMPARE(dialog.m_stCount->text(), QString("2"));
@@ -482,19 +477,17 @@ class TarnLibDlgTest : public QObject {
     QVERIFY(!dialog.m_stCount->toolTip().contains("could not be read"));
   }
 
+  // (That a cancelled scan's rows never arrive is the model's rule, checked
+  // with the model.)
   void cancellingAScanLeavesTheListEmptyAndTheCursorNormal() {
+    ScanGate gate;
     CTarnLibDlg dialog(m_library->NativePath().constData());
-    dialog.SetListingFunction(
-        [](const CatalogueQuery& query, ListingControl* control) {
-          while (!control->cancel)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return ListInWalkOrder(query, control);
-        });
-    QTRY_VERIFY(QApplication::overrideCursor());
+    dialog.SetListingFunction(gate.Listing());
+    QTRY_COMPARE(gate.Arrivals(), 1);
+    QVERIFY(QApplication::overrideCursor());
     dialog.CancelScan();
     QVERIFY(!dialog.IsScanning());
     QVERIFY(!QApplication::overrideCursor());
-    QTest::qWait(100);  // the worker ends; its rows must not arrive
     QCOMPARE(RowCount(*dialog.m_lcFiles), 0);
     QCOMPARE(dialog.m_lcFiles->EmptyNote(), QString());
     QCOMPARE(dialog.windowTitle(), QString("Tarn Library (01.09.2020)"));
@@ -591,7 +584,7 @@ class TarnLibDlgTest : public QObject {
       QMenu* menu = m_list->CreateRowMenu(row);
       QVERIFY(menu);
       for (QAction* action : menu->actions()) {
-        if (action->text() == "Copy Path") action->trigger();
+        if (action->text() == MENU_COPY_PATH) action->trigger();
       }
       const QString path = QGuiApplication::clipboard()->text();
       QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
@@ -602,12 +595,18 @@ class TarnLibDlgTest : public QObject {
     }
   }
 
+  // Each control shows the tooltip of the dialog's texts, the count with
+  // what the last scan could not read.
   void listAndControlsExplainThemselves() {
     QCOMPARE(m_list->ToolTipAt(QPoint(5, m_list->viewport()->height() - 2)),
              "Include folder: " + m_library->Path());
-    for (const char* id :
-         {"IDC_SELECT_ALL", "IDC_DESELECT_ALL", "IDC_COUNT", "IDC_FORWARD"}) {
-      QVERIFY2(!Control<QWidget>(*m_dialog, id)->toolTip().isEmpty(), id);
+    for (const ControlTipText& tip : CONTROL_TIPS) {
+      const char* id = FindTemplateControl(MainDialogTemplate(), tip.controlId)->name;
+      const QString expected =
+          tip.controlId == IDC_COUNT
+              ? QString::fromStdString(CountTipText(m_dialog->Model().UnreadableText()))
+              : QString::fromUtf8(tip.text);
+      QCOMPARE(Control<QWidget>(*m_dialog, id)->toolTip(), expected);
     }
   }
 

@@ -1,30 +1,34 @@
-// The native dialog driven in-process through its real controls: choices,
-// clicks and keys are sent as the controls' own messages, and the list is
-// read back (cell texts through LVN_GETDISPINFO, the count, the header's
-// sort arrows, the title) after each event. The model is a stand-in that
-// records what the window forwarded, so these tests check the face alone.
+// The native dialog driven in-process through its real controls over the
+// real dialog model on a small include tree: choices, clicks and keys are
+// sent as the controls' own messages, and the list is read back (cell texts
+// through LVN_GETDISPINFO, the count, the header's sort arrows, the title)
+// after each event. Every scan waits at a gate the test opens, so the checks
+// of a running scan hold however slow the worker is. The model's own rules
+// are its tests' business; these check that the window forwards each event
+// and draws what the model holds.
 #include "win32/TarnLibDlg.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <windowsx.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
-#include <thread>
+#include <utility>
 
-#include "tests/win32/StubModel.h"
+#include "catalogue/DialogTexts.h"
+#include "catalogue/PathText.h"
+#include "tests/support/LibraryLayout.h"
+#include "tests/support/ScanGate.h"
+#include "tests/support/TempTree.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
 #include "win32/WideText.h"
 
 namespace {
-
-const std::vector<StubRow> kRows = {
-    {"Sub", "b.h", "1.2", "02.01.2020", "", "100"},
-    {"Sub", "a.h", "", "01.02.2020", "", "80"},
-    {"Alpha", "z.cpp", "3.0", "05.05.2019", "", "7"},
-};
 
 std::wstring Text(HWND window) {
   wchar_t buffer[512] = {};
@@ -32,19 +36,32 @@ std::wstring Text(HWND window) {
   return buffer;
 }
 
+const std::wstring kTitle = WideFromUtf8(DIALOG_TITLE);
+
 class DialogTest : public testing::Test {
  public:
   void SetUp() override {
-    model.nextRows = kRows;
-    dialog = std::make_unique<CTarnLibDlg>(model);
-    window = dialog->Create(GetModuleHandleW(nullptr));
-    ASSERT_NE(window, nullptr);
-    list = GetDlgItem(window, IDC_FILES);
+    for (const LibraryFile& file : LibraryLayout()) tree.AddFile(file.path, file.content);
+    Open(tree.Path());
+    gate.Open();
     WaitForScan();
   }
   void TearDown() override {
-    if (IsWindow(window)) DestroyWindow(window);
+    gate.Open();
+    dialog.reset();
   }
+
+  // A new window on `folder`, its scans held at the gate.
+  void Open(const std::string& folder,
+            std::unique_ptr<ArchiverCleanup> cleanup = nullptr) {
+    dialog = std::make_unique<CTarnLibDlg>(folder, START_CATEGORY, nullptr,
+                                           std::move(cleanup));
+    dialog->Model().SetListingFunction(gate.Listing());
+    window = dialog->Create(GetModuleHandleW(nullptr));
+    ASSERT_NE(window, nullptr);
+    list = GetDlgItem(window, IDC_FILES);
+  }
+  DialogModel& Model() { return dialog->Model(); }
 
   // Handles every message waiting for the test's thread.
   void Pump() {
@@ -56,14 +73,21 @@ class DialogTest : public testing::Test {
       }
     }
   }
-  void WaitForScan() {
+  // Handles messages until `done` holds; false when it does not within ten
+  // seconds.
+  bool PumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do {
+    for (;;) {
       Pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while ((model.IsScanning() || model.events.empty()) &&
-             std::chrono::steady_clock::now() < end);
-    Pump();
+      if (done()) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+  }
+  // Until the first scan has started and the running scan has shown its
+  // rows.
+  void WaitForScan() {
+    ASSERT_TRUE(PumpUntil([this] { return gate.Arrivals() > 0 && !Model().IsScanning(); }));
   }
   void Command(int id, int code) {
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, code),
@@ -133,35 +157,103 @@ class DialogTest : public testing::Test {
     return text;
   }
 
-  StubModel model;
+  TempTree tree;
+  ScanGate gate;
   std::unique_ptr<CTarnLibDlg> dialog;
   HWND window = nullptr;
   HWND list = nullptr;
 };
 
-TEST_F(DialogTest, StartsWithTemplateControlsAndFirstScan) {
-  EXPECT_EQ(Text(window), L"Tarn Library (01.09.2020)");
-  HWND category = GetDlgItem(window, IDC_CATEGORY);
+const std::vector<std::wstring> kCrtFiles = {L"CrtTop.h", L"a.h", L"B.cpp",
+                                             L"Beta.h", L"d.h"};
+
+std::vector<std::wstring> Items(HWND combo) {
   std::vector<std::wstring> items;
-  for (int i = 0; i < ComboBox_GetCount(category); ++i) {
-    wchar_t text[32] = {};
-    ComboBox_GetLBText(category, i, text);
+  for (int i = 0; i < ComboBox_GetCount(combo); ++i) {
+    wchar_t text[64] = {};
+    ComboBox_GetLBText(combo, i, text);
     items.push_back(text);
   }
-  EXPECT_EQ(items, (std::vector<std::wstring>{L"<all>", L"<root>", L"crt",
-                                              L"api", L"mfc", L"lib"}));
+  return items;
+}
+
+std::vector<std::wstring> Wide(const std::vector<std::string>& items) {
+  std::vector<std::wstring> wide;
+  for (const std::string& item : items) wide.push_back(WideFromLibrary(item));
+  return wide;
+}
+
+TEST_F(DialogTest, StartsWithTemplateControlsAndTheFirstScansRows) {
+  EXPECT_EQ(Text(window), kTitle);
+  HWND category = GetDlgItem(window, IDC_CATEGORY);
+  EXPECT_EQ(Items(category), (std::vector<std::wstring>{L"<all>", L"<root>", L"crt",
+                                                        L"api", L"mfc", L"lib"}));
   EXPECT_EQ(Text(category), L"crt");
+  EXPECT_EQ(Items(GetDlgItem(window, IDC_ENTRY)), Wide(Model().EntryItems()));
   EXPECT_EQ(Text(GetDlgItem(window, IDC_ENTRY)), L"<all>");
   EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, IDOK)));
   for (int id : {IDC_FORWARD, IDC_SELECT_ALL, IDC_DESELECT_ALL, IDC_COUNT})
     EXPECT_NE(GetDlgItem(window, id), nullptr) << id;
   EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & LVS_OWNERDATA);
   EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(list)), 6);
-  EXPECT_EQ(model.events, std::vector<std::string>{"first scan"});
-  EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"z.cpp", L"b.h", L"a.h"}));
-  EXPECT_EQ(Cell(1, 5), L"100");
-  EXPECT_EQ(Count(), L"3");
+  EXPECT_EQ(gate.Arrivals(), 1);
+  EXPECT_EQ(Column(1), kCrtFiles);
+  EXPECT_EQ(Column(5), (std::vector<std::wstring>{L"9", L"100", L"80", L"1000", L"20"}));
+  EXPECT_EQ(Count(), L"5");
   EXPECT_EQ(Arrow(), L"Entry+");
+}
+
+// The model alone orders the entry items: the selector shows them as the
+// model holds them, whatever its own collation would say, and a choice
+// reaches the model by that position.
+TEST_F(DialogTest, TheEntrySelectorKeepsTheModelsOrder) {
+  HWND entry = GetDlgItem(window, IDC_ENTRY);
+  EXPECT_FALSE(GetWindowLongW(entry, GWL_STYLE) & CBS_SORT);
+  Choose(IDC_CATEGORY, 0);  // "<all>": "<root>" and the items of every category
+  ASSERT_TRUE(PumpUntil([this] { return !Model().IsScanning(); }));
+  EXPECT_EQ(Items(entry), Wide(Model().EntryItems()));
+  const int last = ComboBox_GetCount(entry) - 1;
+  Choose(IDC_ENTRY, last);
+  EXPECT_EQ(Model().Entry(), last);
+}
+
+// Every control's tooltip is the dialog's text for it (the count's with
+// what the last scan could not read), as in the Qt window.
+// The tooltip control the dialog owns; null when there is none.
+HWND DialogTips(HWND dialog) {
+  std::pair<HWND, HWND> search(dialog, nullptr);
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND candidate, LPARAM found) -> BOOL {
+        auto* owner = reinterpret_cast<std::pair<HWND, HWND>*>(found);
+        wchar_t name[64] = {};
+        GetClassNameW(candidate, name, 64);
+        if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 ||
+            GetWindow(candidate, GW_OWNER) != owner->first)
+          return TRUE;
+        owner->second = candidate;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+TEST_F(DialogTest, ControlsShowTheDialogsTooltips) {
+  HWND tips = DialogTips(window);
+  ASSERT_NE(tips, nullptr);
+  for (const ControlTipText& tip : CONTROL_TIPS) {
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(window, tip.controlId));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    const std::string expected = tip.controlId == IDC_COUNT
+                                     ? CountTipText(Model().UnreadableText())
+                                     : std::string(tip.text);
+    EXPECT_EQ(std::wstring(text), WideFromUtf8(expected)) << tip.controlId;
+  }
 }
 
 // shell32 is not part of the start: the first row command loads it from the
@@ -182,20 +274,20 @@ TEST_F(DialogTest, EventsReachTheModelAndTheListShowsItsState) {
     std::wstring firstFile;
   };
   const Step steps[] = {
-      {"DeSelect All", [](DialogTest& t) { t.Command(IDC_DESELECT_ALL, BN_CLICKED); }, L"0", L"Entry+", L"z.cpp"},
-      {"Select All", [](DialogTest& t) { t.Command(IDC_SELECT_ALL, BN_CLICKED); }, L"3", L"Entry+", L"z.cpp"},
-      {"double click row 1", [](DialogTest& t) { t.Notify(NM_DBLCLK, 1, 0); }, L"2", L"Entry+", L"z.cpp"},
-      {"double click row 1 again", [](DialogTest& t) { t.Notify(NM_DBLCLK, 1, 0); }, L"3", L"Entry+", L"z.cpp"},
-      {"double click outside rows", [](DialogTest& t) { t.Notify(NM_DBLCLK, -1, 0); }, L"3", L"Entry+", L"z.cpp"},
-      {"header File", [](DialogTest& t) { t.Notify(LVN_COLUMNCLICK, -1, 1); }, L"3", L"File+", L"a.h"},
-      {"header File again", [](DialogTest& t) { t.Notify(LVN_COLUMNCLICK, -1, 1); }, L"3", L"File-", L"z.cpp"},
-      {"header Size", [](DialogTest& t) { t.Notify(LVN_COLUMNCLICK, -1, 5); }, L"3", L"Size+", L"b.h"},
-      {"==>", [](DialogTest& t) { t.Command(IDC_FORWARD, BN_CLICKED); }, L"3", L"Size+", L"b.h"},
-      {"Enter (OK)", [](DialogTest& t) { t.Command(IDOK, BN_CLICKED); }, L"3", L"Size+", L"b.h"},
+      {"DeSelect All", [](DialogTest& t) { t.Command(IDC_DESELECT_ALL, BN_CLICKED); }, L"0", L"Entry+", L"CrtTop.h"},
+      {"Select All", [](DialogTest& t) { t.Command(IDC_SELECT_ALL, BN_CLICKED); }, L"5", L"Entry+", L"CrtTop.h"},
+      {"double click row 1", [](DialogTest& t) { t.Notify(NM_DBLCLK, 1, 0); }, L"4", L"Entry+", L"CrtTop.h"},
+      {"double click row 1 again", [](DialogTest& t) { t.Notify(NM_DBLCLK, 1, 0); }, L"5", L"Entry+", L"CrtTop.h"},
+      {"double click outside rows", [](DialogTest& t) { t.Notify(NM_DBLCLK, -1, 0); }, L"5", L"Entry+", L"CrtTop.h"},
+      {"header File", [](DialogTest& t) { t.Notify(LVN_COLUMNCLICK, -1, 1); }, L"5", L"File+", L"a.h"},
+      {"header File again", [](DialogTest& t) { t.Notify(LVN_COLUMNCLICK, -1, 1); }, L"5", L"File-", L"d.h"},
+      {"header Size", [](DialogTest& t) { t.Notify(LVN_COLUMNCLICK, -1, 5); }, L"5", L"Size+", L"CrtTop.h"},
+      {"==>", [](DialogTest& t) { t.Command(IDC_FORWARD, BN_CLICKED); }, L"5", L"Size+", L"CrtTop.h"},
+      {"Enter (OK)", [](DialogTest& t) { t.Command(IDOK, BN_CLICKED); }, L"5", L"Size+", L"CrtTop.h"},
       {"Space on row 0", [](DialogTest& t) {
          ListView_SetItemState(t.list, 0, LVIS_FOCUSED, LVIS_FOCUSED);
          t.Key(VK_SPACE);
-       }, L"2", L"Size+", L"b.h"},
+       }, L"4", L"Size+", L"CrtTop.h"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.label);
@@ -206,64 +298,92 @@ TEST_F(DialogTest, EventsReachTheModelAndTheListShowsItsState) {
     EXPECT_EQ(Arrow(), step.arrow);
     EXPECT_EQ(Cell(0, 1), step.firstFile);
   }
-  EXPECT_EQ(model.events,
-            (std::vector<std::string>{"first scan", "uncheck all", "check all",
-                                      "toggle 1", "toggle 1", "toggle -1",
-                                      "column 1", "column 1", "column 5",
-                                      "toggle 0"}));
+  EXPECT_FALSE(Model().IsChecked(0));
+  EXPECT_EQ(gate.Arrivals(), 1);  // no event rescanned
 }
 
-TEST_F(DialogTest, ChoiceEmptiesTheListShowsProgressThenTheNewRows) {
-  model.holdScans = true;
-  model.nextRows = {kRows[0]};
+// A choice empties the list at once and shows the scan's progress, polled
+// while the scan waits; its rows come when it ends. A second choice during
+// the scan replaces it.
+TEST_F(DialogTest, AChoiceEmptiesTheListShowsProgressThenTheNewRows) {
+  gate.Close();
+  Model().SetListingFunction(gate.Listing(12345));
   Choose(IDC_CATEGORY, 3);  // "api"
-  Pump();
-  EXPECT_EQ(model.events.back(), "category 3");
+  EXPECT_EQ(Model().Category(), 3);
   EXPECT_EQ(ListView_GetItemCount(list), 0);
-  EXPECT_EQ(Text(window), L"Tarn Library (01.09.2020) - Scanning... 0 files");
   EXPECT_EQ(Arrow(), L"");
-  // The control sorts its items; the model's preselection ("alpha", its
-  // index 2) is found by the index each item carries.
   HWND entry = GetDlgItem(window, IDC_ENTRY);
-  EXPECT_EQ(Text(entry), L"alpha");
-  wchar_t first[32] = {};
-  ComboBox_GetLBText(entry, 1, first);
-  EXPECT_EQ(std::wstring(first), L"alpha");
+  EXPECT_EQ(Items(entry), Wide(Model().EntryItems()));
+  EXPECT_EQ(Text(entry), WideFromLibrary(Model().EntryItems()[Model().Entry()]));
+  const std::wstring progress = kTitle + L" - Scanning... 12,345 files";
+  EXPECT_TRUE(PumpUntil([&] { return Text(window) == progress; })) << Text(window);
+  EXPECT_EQ(Count(), L"12345");
+  EXPECT_TRUE(Model().IsScanning());
 
-  ComboBox_SetCurSel(entry, 2);  // "beta", the model's index 1
-  Command(IDC_ENTRY, CBN_SELCHANGE);
-  EXPECT_EQ(model.events.back(), "entry 1");
-  model.OpenGate();
+  Choose(IDC_ENTRY, 2);  // "zeta"
+  EXPECT_EQ(Model().Entry(), 2);
+  gate.Open();
   WaitForScan();
-  EXPECT_EQ(Column(1), std::vector<std::wstring>{L"b.h"});
+  EXPECT_EQ(Column(1), std::vector<std::wstring>{L"z.h"});
   EXPECT_EQ(Count(), L"1");
-  EXPECT_EQ(Text(window), L"Tarn Library (01.09.2020)");
+  EXPECT_EQ(Text(window), kTitle);
+  EXPECT_EQ(Arrow(), L"Entry+");
 }
 
 TEST_F(DialogTest, KeysCopySelectAndMove) {
   Key('A', true);
   Pump();
-  EXPECT_EQ(ListView_GetSelectedCount(list), 3u);
+  EXPECT_EQ(ListView_GetSelectedCount(list), 5u);
   Key('C', true);
-  EXPECT_EQ(Clipboard(),
-            WideFromUtf8(model.RowsTsv({0, 1, 2})));
+  EXPECT_EQ(Clipboard(), WideFromUtf8(Model().ListingText({0, 1, 2, 3, 4})));
   ListView_SetItemState(list, 0, LVIS_FOCUSED, LVIS_FOCUSED);
   Key(VK_END);
-  EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 2);
+  EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 4);
   Key(VK_HOME);
   EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 0);
 }
 
+// The one file of the clipboard's file list (CF_HDROP); "" when there is
+// none.
+std::wstring ClipboardFile(HWND owner) {
+  std::wstring file;
+  if (!OpenClipboard(owner)) return L"<closed>";
+  if (HANDLE data = GetClipboardData(CF_HDROP)) {
+    const auto* list = static_cast<const char*>(GlobalLock(data));
+    const auto* header = reinterpret_cast<const DROPFILES*>(list);
+    if (header->fWide) {
+      file = reinterpret_cast<const wchar_t*>(list + header->pFiles);
+    }
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return file;
+}
+
+// Copy Path puts the path on the clipboard as the model's texts quote it,
+// and the file itself as a file list.
+TEST_F(DialogTest, CopyPathPutsTheQuotedPathAndTheFile) {
+  for (const std::string& path : {std::string("C:\\lib\\crt\\a.h"),
+                                  std::string("C:\\my lib\\crt\\a&b.h"),
+                                  Model().RowPath(1)}) {
+    ASSERT_TRUE(CopyPath(window, path));
+    EXPECT_EQ(Clipboard(), WideFromUtf8(PathText(path))) << path;
+    EXPECT_EQ(ClipboardFile(window), WideFromUtf8(path)) << path;
+  }
+}
+
 TEST_F(DialogTest, HighlightAndCurrentRowFollowTheirRowsThroughASort) {
-  // Rows by Entry: z.cpp, b.h, a.h; highlight a.h (current) and z.cpp.
-  ShowHighlightOf({2, 0}, 2);
-  Notify(LVN_COLUMNCLICK, -1, 1);  // File: a.h, b.h, z.cpp
-  EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"a.h", L"b.h", L"z.cpp"}));
+  // Rows by Entry: CrtTop.h, a.h, B.cpp, Beta.h, d.h; highlight d.h
+  // (current) and CrtTop.h.
+  ShowHighlightOf({4, 0}, 4);
+  Notify(LVN_COLUMNCLICK, -1, 5);  // Size: CrtTop.h, d.h, B.cpp, a.h, Beta.h
+  EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"CrtTop.h", L"d.h", L"B.cpp",
+                                                  L"a.h", L"Beta.h"}));
   std::vector<std::wstring> highlighted;
   for (int row = -1; (row = ListView_GetNextItem(list, row, LVNI_SELECTED)) >= 0;)
     highlighted.push_back(Cell(row, 1));
-  EXPECT_EQ(highlighted, (std::vector<std::wstring>{L"a.h", L"z.cpp"}));
-  EXPECT_EQ(Cell(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 1), L"a.h");
+  EXPECT_EQ(highlighted, (std::vector<std::wstring>{L"CrtTop.h", L"d.h"}));
+  EXPECT_EQ(Cell(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 1), L"d.h");
 }
 
 TEST_F(DialogTest, WheelOverASelectorWithoutFocusChangesNothing) {
@@ -277,30 +397,45 @@ TEST_F(DialogTest, WheelOverASelectorWithoutFocusChangesNothing) {
   }
   Pump();
   EXPECT_EQ(ComboBox_GetCurSel(category), 2);
-  EXPECT_EQ(model.events, std::vector<std::string>{"first scan"});
+  EXPECT_FALSE(Model().IsScanning());
+  EXPECT_EQ(gate.Arrivals(), 1);
 }
 
+// An empty result shows the model's note in the list; unreadable items
+// show in the title.
 TEST_F(DialogTest, EmptyListNoteAndUnreadableCountInTitle) {
-  model.nextRows = {};
-  model.unreadable = "\n\n2 folder(s) or file(s) could not be read:\nC:\\lib\\api";
+  Model().SetListingFunction(gate.Listing(0, [](const CatalogueQuery&, ListingControl*) {
+    CatalogueListing listing;
+    listing.problems.push_back({"C:\\lib\\api", 5});
+    listing.problems.push_back({"C:\\lib\\api\\x.h", 5});
+    return listing;
+  }));
   Choose(IDC_CATEGORY, 5);
   WaitForScan();
   EXPECT_EQ(ListView_GetItemCount(list), 0);
   EXPECT_EQ(Count(), L"0");
-  EXPECT_EQ(Text(window), L"Tarn Library (01.09.2020) - 2 unreadable");
+  EXPECT_EQ(Text(window), WideFromUtf8(Model().Title()));
+  EXPECT_NE(Text(window).find(L" - 2 unreadable"), std::wstring::npos);
   const auto* note = static_cast<const std::wstring*>(GetPropW(list, L"TarnLib.EmptyNote"));
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(*note, L"No files in this category");
+  EXPECT_EQ(*note, WideFromUtf8(Model().EmptyNote()));
+  EXPECT_FALSE(note->empty());
 }
 
-TEST_F(DialogTest, EscapeClosesAndTheModelIsClosed) {
-  model.holdScans = true;
-  Choose(IDC_CATEGORY, 0);  // a scan still running is stopped on close
+// Escape closes the window during a scan: the scan stops, and arj32.exe
+// beside the program (here: a test folder) is deleted.
+TEST_F(DialogTest, EscapeClosesStopsTheScanAndCleansUp) {
+  tree.AddFile("program/arj32.exe");
+  dialog.reset();
+  gate.Close();
+  Open(tree.Path(), std::make_unique<ArchiverCleanup>(tree.Path("program")));
+  ASSERT_TRUE(PumpUntil([this] { return gate.Arrivals() > 0; }));
+  EXPECT_TRUE(Model().IsScanning());
   Command(IDCANCEL, BN_CLICKED);
   Pump();
   EXPECT_FALSE(IsWindow(window));
-  EXPECT_TRUE(model.closed);
-  EXPECT_FALSE(model.IsScanning());
+  EXPECT_FALSE(Model().IsScanning());
+  EXPECT_FALSE(std::filesystem::exists(tree.Path("program/arj32.exe")));
 }
 
 }  // namespace

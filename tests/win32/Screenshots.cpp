@@ -1,18 +1,16 @@
 // Takes the native window's screenshots for the README and for a look by
 // eye: the start, "<all>", a column sorted with its arrow, a row's context
-// menu and the empty list's note. The rows come from listings in TSV (made
-// by `tarnlib --list`), given as arguments: START_TSV ALL_TSV OUT_FOLDER.
-// Each picture is the screen around the dialog, saved as a 24-bit BMP.
+// menu and the empty list's note. The window runs on the real model over
+// the include folder given: INCLUDE_FOLDER OUT_FOLDER. Each picture is the
+// screen around the dialog, saved as a 24-bit BMP.
 #include <windows.h>
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "tests/win32/StubModel.h"
+#include "catalogue/DialogModel.h"
 #include "win32/ResourceIds.h"
 #include "win32/TarnLibDlg.h"
 
@@ -20,22 +18,6 @@ namespace {
 
 std::string g_outFolder;
 HWND g_window = nullptr;
-
-std::vector<StubRow> ReadTsv(const char* path) {
-  std::vector<StubRow> rows;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  std::getline(in, line);  // the header
-  while (std::getline(in, line)) {
-    StubRow cells;
-    std::stringstream fields(line);
-    std::string cell;
-    while (std::getline(fields, cell, '\t')) cells.push_back(cell);
-    cells.resize(5);
-    rows.push_back({cells[0], cells[1], cells[2], cells[3], "", cells[4]});
-  }
-  return rows;
-}
 
 void Pump(int milliseconds) {
   const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
@@ -49,6 +31,16 @@ void Pump(int milliseconds) {
     }
     Sleep(10);
   } while (GetTickCount() < end);
+}
+
+// Handles messages until the dialog's scan has ended, then a little longer
+// for the paint.
+void PumpScan(CTarnLibDlg& dialog) {
+  const DWORD end = GetTickCount() + 60000;
+  do {
+    Pump(50);
+  } while (dialog.Model().IsScanning() && GetTickCount() < end);
+  Pump(300);
 }
 
 // The screen inside the dialog's rectangle, grown by `margin` pixels.
@@ -112,24 +104,22 @@ void CALLBACK ShootMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: screenshots START_TSV ALL_TSV OUT_FOLDER\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: screenshots INCLUDE_FOLDER OUT_FOLDER\n");
     return 2;
   }
-  g_outFolder = argv[3];
+  g_outFolder = argv[2];
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  StubModel model;
-  model.nextRows = ReadTsv(argv[1]);
-  CTarnLibDlg dialog(model);
+  CTarnLibDlg dialog(argv[1], START_CATEGORY, nullptr);
   g_window = dialog.Create(GetModuleHandleW(nullptr));
   if (!g_window) return 1;
-  Pump(1500);
+  Pump(500);
+  PumpScan(dialog);
   Shoot("win32-start");
 
-  model.nextRows = ReadTsv(argv[2]);
   Choose(IDC_CATEGORY, 0);
-  Pump(800);
+  PumpScan(dialog);
   Shoot("win32-all");
 
   ClickHeader(1);
@@ -147,9 +137,11 @@ int main(int argc, char** argv) {
   SendMessageW(g_window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
   Pump(300);
 
-  model.nextRows = {};
+  // A category whose scan finds nothing shows the empty list's note.
+  dialog.Model().SetListingFunction(
+      [](const CatalogueQuery&, ListingControl*) { return CatalogueListing(); });
   Choose(IDC_CATEGORY, 5);
-  Pump(800);
+  PumpScan(dialog);
   Shoot("win32-empty");
   DestroyWindow(g_window);
   return 0;
