@@ -17,6 +17,7 @@ enum SortKind : int32_t {
   SORT_TEXT = 0,    // ASCII letters without case, then unsigned bytes
   SORT_NUMBER = 1,  // leading decimal number, as 64-bit values
   SORT_DATE = 3,    // ParseDate's year, month and day; unreadable is 0
+  SORT_MARK = 4,    // the row's check flag: checked rows first
 };
 
 // One column's sort direction and kind.
