@@ -59,6 +59,8 @@ class CTarnLibDlg : private DialogModel::Listener {
   void OnContextMenu(HWND source, POINT at);
   void OnSelChangeCategory();
   void OnSelChangeEntry();
+  void OnSelectorEdit(int id, int code);
+  void TakeTypedText(int id);
   void OnOK();
   void OnDestroy();
   void OnNcDestroy();
@@ -85,6 +87,8 @@ class CTarnLibDlg : private DialogModel::Listener {
   HICON m_hIcon = nullptr;
   bool m_bModal = false;
   bool m_bFirstScanQueued = false;
+  bool m_bCategoryTyped = false;  // typed into since it last had the focus
+  bool m_bEntryTyped = false;
   std::vector<std::string> m_shownEntries;  // the entry selector's items
   // The window the worker posts its tasks to; null before the window is up
   // and once it is going, when a task is dropped instead.
