@@ -140,7 +140,7 @@ BOOL CTarnLibDlg::OnInitDialog() {
   SelectionChanged();
   WheelOnlyWhenFocused(Item(IDC_CATEGORY));
   WheelOnlyWhenFocused(Item(IDC_ENTRY));
-  m_taskWindow = m_hWnd;
+  OpenTaskWindow();
   // The tooltips and the first scan wait until the window is up, so that
   // it shows at once.
   m_bFirstScanQueued = true;
@@ -152,12 +152,27 @@ BOOL CTarnLibDlg::OnInitDialog() {
 // that finds no window (not yet up, or gone) is dropped; the model's worker
 // only posts the delivery of a scan, which then has no one to show it.
 void CTarnLibDlg::PostTask(std::function<void()> task) {
-  auto* held = new std::function<void()>(std::move(task));
-  const HWND window = m_taskWindow.load();
-  if (!window ||
-      !PostMessageW(window, WM_RUN_TASK, 0, reinterpret_cast<LPARAM>(held))) {
-    delete held;
+  auto held = std::make_unique<std::function<void()>>(std::move(task));
+  std::lock_guard<std::mutex> lock(m_taskMutex);
+  if (!m_taskWindow) {
+    if (!m_bTaskWindowGone) m_earlyTasks.push_back(std::move(held));
+    return;
   }
+  if (PostMessageW(m_taskWindow, WM_RUN_TASK, 0,
+                   reinterpret_cast<LPARAM>(held.get())))
+    held.release();
+}
+
+// The window is up: tasks that came before it are posted to it, in order.
+void CTarnLibDlg::OpenTaskWindow() {
+  std::lock_guard<std::mutex> lock(m_taskMutex);
+  m_taskWindow = m_hWnd;
+  for (auto& held : m_earlyTasks) {
+    if (PostMessageW(m_hWnd, WM_RUN_TASK, 0,
+                     reinterpret_cast<LPARAM>(held.get())))
+      held.release();
+  }
+  m_earlyTasks.clear();
 }
 
 // Tasks still waiting when the window goes are deleted unrun.
@@ -381,7 +396,12 @@ void CTarnLibDlg::OnDestroy() {
 }
 
 void CTarnLibDlg::OnNcDestroy() {
-  m_taskWindow = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    m_taskWindow = nullptr;
+    m_bTaskWindowGone = true;
+    m_earlyTasks.clear();
+  }
   DropPostedTasks();
   m_hWnd = nullptr;
   m_lcFiles = nullptr;
