@@ -32,8 +32,7 @@ Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const {
 
 bool FileTableModel::setData(const QModelIndex& index, const QVariant&,
                              int role) {
-  if (role != Qt::CheckStateRole || index.column() != COLUMN_MARK ||
-      !m_toggle)
+  if (role != Qt::CheckStateRole || index.column() != COLUMN_MARK || !m_toggle)
     return false;
   m_toggle(index.row());
   return true;

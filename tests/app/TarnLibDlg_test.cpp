@@ -291,8 +291,6 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(m_count->text(), QString("5"));
   }
 
-
-
   // Each row's flag is the check box of its "=" cell: a click on it toggles
   // the flag, a double click there toggles it twice, and a click on "="
   // puts the checked rows first, with the arrow.

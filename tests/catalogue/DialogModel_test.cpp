@@ -201,23 +201,38 @@ TEST_F(DialogModelTest, HeaderClicksFollowTheDirectionRules) {
     bool ascending;
   };
   const Case cases[] = {
-      {"first Entry click after a scan descends", {COLUMN_ENTRY},
-       {"d.h", "Beta.h", "a.h", "B.cpp", "CrtTop.h"}, false},
-      {"File ascends", {COLUMN_FILE},
-       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"}, true},
-      {"File twice descends", {COLUMN_FILE, COLUMN_FILE},
-       {"d.h", "CrtTop.h", "Beta.h", "B.cpp", "a.h"}, false},
+      {"first Entry click after a scan descends",
+       {COLUMN_ENTRY},
+       {"d.h", "Beta.h", "a.h", "B.cpp", "CrtTop.h"},
+       false},
+      {"File ascends",
+       {COLUMN_FILE},
+       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"},
+       true},
+      {"File twice descends",
+       {COLUMN_FILE, COLUMN_FILE},
+       {"d.h", "CrtTop.h", "Beta.h", "B.cpp", "a.h"},
+       false},
       {"Size between makes File ascend again",
        {COLUMN_FILE, COLUMN_SIZE, COLUMN_FILE},
-       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"}, true},
-      {"Size sorts by number", {COLUMN_SIZE},
-       {"CrtTop.h", "d.h", "B.cpp", "a.h", "Beta.h"}, true},
-      {"Writed sorts by date", {COLUMN_WRITED},
-       {"Beta.h", "a.h", "B.cpp", "CrtTop.h", "d.h"}, true},
-      {"= with every row checked keeps the order", {COLUMN_MARK},
-       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"}, true},
-      {"a column that does not exist is ignored", {FILE_COLUMN_COUNT, -1},
-       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"}, true},
+       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"},
+       true},
+      {"Size sorts by number",
+       {COLUMN_SIZE},
+       {"CrtTop.h", "d.h", "B.cpp", "a.h", "Beta.h"},
+       true},
+      {"Writed sorts by date",
+       {COLUMN_WRITED},
+       {"Beta.h", "a.h", "B.cpp", "CrtTop.h", "d.h"},
+       true},
+      {"= with every row checked keeps the order",
+       {COLUMN_MARK},
+       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"},
+       true},
+      {"a column that does not exist is ignored",
+       {FILE_COLUMN_COUNT, -1},
+       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -294,7 +309,6 @@ TEST_F(DialogModelTest, ScanSortsWithTheDirectionsOfItsEnd) {
   EXPECT_EQ(Rows(), Texts({"alpha|B.cpp", "alpha|a.h"}));
   EXPECT_EQ(model_.SortStates()[COLUMN_ENTRY].nDirection, 1);
   EXPECT_EQ(model_.SortStates()[COLUMN_FILE].nDirection, 0);
-
 }
 
 // The "=" column sorts by the check flag, checked rows first when ascending;
@@ -319,9 +333,11 @@ TEST_F(DialogModelTest, MarkColumnSortsCheckedRowsFirst) {
 // Header clicks made while a scan runs give, once its rows come, the rows
 // and the arrow that the same clicks after the scan give.
 TEST_F(DialogModelTest, ClicksDuringAScanActAsAfterIt) {
-  const std::vector<std::vector<int>> clickLists = {
-      {COLUMN_FILE}, {COLUMN_ENTRY}, {COLUMN_FILE, COLUMN_FILE},
-      {COLUMN_SIZE, COLUMN_FILE}, {}};
+  const std::vector<std::vector<int>> clickLists = {{COLUMN_FILE},
+                                                    {COLUMN_ENTRY},
+                                                    {COLUMN_FILE, COLUMN_FILE},
+                                                    {COLUMN_SIZE, COLUMN_FILE},
+                                                    {}};
   for (const std::vector<int>& clicks : clickLists) {
     SCOPED_TRACE(::testing::PrintToString(clicks));
     // A scan after a scan always leaves the same directions.
@@ -386,15 +402,17 @@ TEST_F(DialogModelTest, TypedTextNamesAnItem) {
     int entry;
   };
   const Case entries[] = {
-      {"crt\\beta", 5}, {"CRT\\BETA", 5}, {"api\\n", 2}, {"crt", 4},
-      {"<", 0},         {"<r", 1},        {"zzz", -1},    {"", -1},
-      {"crt\\betax", -1}};
+      {"crt\\beta", 5}, {"CRT\\BETA", 5}, {"api\\n", 2},
+      {"crt", 4},       {"<", 0},         {"<r", 1},
+      {"zzz", -1},      {"", -1},         {"crt\\betax", -1}};
   for (const Case& c : entries) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(model_.TypedEntry(c.typed), c.entry);
   }
-  const Case categories[] = {{"MFC", CATEGORY_MFC}, {"<ro", CATEGORY_ROOT},
-                             {"c", CATEGORY_CRT},   {"x", -1},
+  const Case categories[] = {{"MFC", CATEGORY_MFC},
+                             {"<ro", CATEGORY_ROOT},
+                             {"c", CATEGORY_CRT},
+                             {"x", -1},
                              {"", -1}};
   for (const Case& c : categories) {
     SCOPED_TRACE(c.typed);

@@ -6,8 +6,6 @@
 // of a running scan hold however slow the worker is. The model's own rules
 // are its tests' business; these check that the window forwards each event
 // and draws what the model holds.
-#include "win32/TarnLibDlg.h"
-
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -27,6 +25,7 @@
 #include "win32/FileListView.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
+#include "win32/TarnLibDlg.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -310,8 +309,8 @@ TEST_F(DialogTest, CheckBoxClicksToggleTheFlagsAndEqualsSortsByThem) {
   auto click = [this](int row, int column) {
     RECT cell{};
     ListView_GetSubItemRect(list, row, column, LVIR_BOUNDS, &cell);
-    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2,
-                                 (cell.top + cell.bottom) / 2);
+    const LPARAM at =
+        MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(list, WM_LBUTTONUP, 0, at);
     Pump();
@@ -338,8 +337,8 @@ TEST_F(DialogTest, TheColumnsFitTheListInTheDialogsUnits) {
   int total = 0;
   for (int column = 0; column < FILE_COLUMN_COUNT; ++column) {
     const int width = ListView_GetColumnWidth(list, column);
-    EXPECT_EQ(width, ColumnWidthForDialog(FILE_COLUMNS[column].width,
-                                          units.right))
+    EXPECT_EQ(width,
+              ColumnWidthForDialog(FILE_COLUMNS[column].width, units.right))
         << column;
     total += width;
   }

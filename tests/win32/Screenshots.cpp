@@ -1,8 +1,9 @@
 // Takes the native window's screenshots for the README and for a look by
 // eye: the start with some rows unchecked, "<all>", the Version column
-// sorted with its arrow, a row's context menu and the empty list's note. The window runs on the real model over
-// the include folder given: INCLUDE_FOLDER OUT_FOLDER. Each picture is the
-// screen around the dialog, saved as a 24-bit BMP.
+// sorted with its arrow, a row's context menu and the empty list's note. The
+// window runs on the real model over the include folder given: INCLUDE_FOLDER
+// OUT_FOLDER. Each picture is the screen around the dialog, saved as a 24-bit
+// BMP.
 #include <windows.h>
 #include <commctrl.h>
 #include <windowsx.h>
