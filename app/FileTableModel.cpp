@@ -2,6 +2,7 @@
 #include "app/FileTableModel.h"
 
 #include "app/DisplayText.h"
+#include "catalogue/Catalogue.h"
 
 FileTableModel::FileTableModel(const ReportRows& rows, QObject* parent)
     : QAbstractTableModel(parent), m_rows(rows) {}
@@ -18,7 +19,34 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole)
     return ToDisplayText(m_rows.GetCellText(index.row(), index.column()));
   if (role == Qt::TextAlignmentRole) return Alignment(index.column());
+  if (role == Qt::CheckStateRole && index.column() == COLUMN_MARK)
+    return m_rows.GetCheck(index.row()) ? Qt::Checked : Qt::Unchecked;
   return QVariant();
+}
+
+Qt::ItemFlags FileTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.column() == COLUMN_MARK) flags |= Qt::ItemIsUserCheckable;
+  return flags;
+}
+
+bool FileTableModel::setData(const QModelIndex& index, const QVariant&,
+                             int role) {
+  if (role != Qt::CheckStateRole || index.column() != COLUMN_MARK || !m_toggle)
+    return false;
+  m_toggle(index.row());
+  return true;
+}
+
+void FileTableModel::SetMarkToggle(std::function<void(int row)> toggle) {
+  m_toggle = std::move(toggle);
+}
+
+void FileTableModel::MarksChanged() {
+  const int rows = rowCount();
+  if (rows == 0) return;
+  emit dataChanged(index(0, COLUMN_MARK), index(rows - 1, COLUMN_MARK),
+                   {Qt::CheckStateRole});
 }
 
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation,

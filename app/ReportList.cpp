@@ -87,9 +87,20 @@ void CReportList::RestoreColumnWidths() {
 }
 
 void CReportList::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QModelIndex cell = indexAt(event->position().toPoint());
+  const QPoint point = event->position().toPoint();
+  const QModelIndex cell = indexAt(point);
+  const bool onCheckBox = IsOnCheckBox(point);
   QTableView::mouseDoubleClickEvent(event);
-  emit itemDoubleClicked(cell.isValid() ? cell.row() : -1);
+  if (!onCheckBox) emit itemDoubleClicked(cell.isValid() ? cell.row() : -1);
+}
+
+bool CReportList::IsOnCheckBox(const QPoint& point) const {
+  const QModelIndex cell = indexAt(point);
+  if (!cell.isValid()) return false;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = visualRect(cell);
+  return m_delegate->IsOnCheckBox(option, cell, point);
 }
 
 // Sort indicator.

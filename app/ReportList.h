@@ -1,7 +1,8 @@
 // The file list widget: a report view that draws any table model (the
 // window gives it FileTableModel over the dialog model's rows). It owns no
 // rows and decides nothing about them: header clicks, double clicks and
-// Space only send signals, and the sort indicator shows what its owner set.
+// Space only send signals (a click on a check box goes to the table model),
+// and the sort indicator shows what its owner set.
 //
 // Around these it behaves as people expect a list to: full-row selection
 // with grid lines (the extended style), the current row framed as a whole,
@@ -60,6 +61,8 @@ class CReportList : public QTableView {
   // True when the text of the cell is cut at its column's width; false for a
   // missing cell.
   bool IsCellTextCut(int row, int column) const;
+  // True when viewport point `point` lies on a cell's check box.
+  bool IsOnCheckBox(const QPoint& point) const;
   // A note drawn in the middle of the list while it has no rows; an empty
   // text draws none.
   void SetEmptyNote(const QString& text);
@@ -97,7 +100,8 @@ class CReportList : public QTableView {
  signals:
   // A header click, with the column index.
   void columnClicked(int column);
-  // A double click or Space, with the row index, -1 when not on a row.
+  // A double click or Space, with the row index, -1 when not on a row. A
+  // double click on a check box sends none: its two clicks toggle it.
   void itemDoubleClicked(int row);
   // The highlighted rows or the current row changed.
   void rowSelectionChanged();

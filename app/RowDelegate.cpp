@@ -30,3 +30,16 @@ bool RowDelegate::IsTextCut(const QStyleOptionViewItem& option,
   const qreal room = textRect.width() - 2 * margin;
   return QFontMetricsF(cell.font).horizontalAdvance(cell.text) > room;
 }
+
+bool RowDelegate::IsOnCheckBox(const QStyleOptionViewItem& option,
+                               const QModelIndex& index,
+                               const QPoint& point) const {
+  if (!(index.flags() & Qt::ItemIsUserCheckable)) return false;
+  QStyleOptionViewItem cell(option);
+  initStyleOption(&cell, index);
+  const QWidget* widget = cell.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  return style
+      ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget)
+      .contains(point);
+}

@@ -17,4 +17,7 @@ class RowDelegate : public QStyledItemDelegate {
   // is shown elided; false for an empty text.
   bool IsTextCut(const QStyleOptionViewItem& option,
                  const QModelIndex& index) const;
+  // True when `point` lies on the check box drawn in `index`'s cell.
+  bool IsOnCheckBox(const QStyleOptionViewItem& option,
+                    const QModelIndex& index, const QPoint& point) const;
 };

@@ -116,6 +116,7 @@ void CTarnLibDlg::OnInitDialog(const char* includeDir, int category,
 void CTarnLibDlg::InitFileList() {
   m_lcFiles->SetExtendedStyle(LIST_EX_GRIDLINES | LIST_EX_FULLROWSELECT);
   m_table = new FileTableModel(m_model.Rows(), this);
+  m_table->SetMarkToggle([this](int row) { m_model.DoubleClick(row); });
   m_lcFiles->setModel(m_table);
   for (int column = 0; column < FILE_COLUMN_COUNT; ++column)
     m_lcFiles->setColumnWidth(
@@ -262,6 +263,7 @@ void CTarnLibDlg::RowsMoved(const std::vector<int>& order) {
 
 void CTarnLibDlg::FlagsChanged() {
   m_stCount->setText(QString::fromStdString(m_model.CountText()));
+  if (m_table) m_table->MarksChanged();
 }
 
 void CTarnLibDlg::SelectionChanged() { ShowSelectors(); }
@@ -316,15 +318,48 @@ void CTarnLibDlg::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// Enter in a selector is the dialog's OK, as for the rest of the dialog; the
-// selector must not take it as a choice of the typed text. A selector takes
-// the mouse wheel only when it has the focus, so a wheel turned over the
-// window in passing never changes the choice (and drops the check marks).
+// Text typed into a selector: the item it names is chosen, or the selected
+// item's text comes back.
+void CTarnLibDlg::TakeTypedText(QComboBox* combo) {
+  const std::string text = combo->currentText().toStdString();
+  const bool entry = combo == m_cbEntry;
+  const int item =
+      entry ? m_model.TypedEntry(text) : DialogModel::TypedCategory(text);
+  const int selected = entry ? m_model.Entry() : m_model.Category();
+  if (item < 0 || item == selected) {
+    combo->setEditText(selected >= 0 ? combo->itemText(selected) : QString());
+    return;
+  }
+  combo->setCurrentIndex(item);
+  if (entry) {
+    OnSelChangeEntry();
+  } else {
+    OnSelChangeCategory();
+  }
+}
+
+QComboBox* CTarnLibDlg::SelectorOf(QObject* watched) const {
+  for (QComboBox* combo : {m_cbCategory, m_cbEntry})
+    if (watched == combo || (combo && watched == combo->lineEdit()))
+      return combo;
+  return nullptr;
+}
+
+// Enter in a selector takes its typed text and is then the dialog's OK, as
+// for the rest of the dialog; leaving the selector takes the text too (but
+// not opening its own list). A selector takes the mouse wheel only when it
+// has the focus, so a wheel turned over the window in passing never changes
+// the choice (and drops the check marks).
 bool CTarnLibDlg::eventFilter(QObject* watched, QEvent* event) {
+  QComboBox* selector = SelectorOf(watched);
   if (IsEnterKey(event)) {
+    if (selector) TakeTypedText(selector);
     OnOK();
     return true;
   }
+  if (selector && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    TakeTypedText(selector);
   if (event->type() == QEvent::Wheel) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && !widget->hasFocus()) {

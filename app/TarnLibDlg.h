@@ -112,6 +112,8 @@ class CTarnLibDlg : public QDialog, private DialogModel::Listener {
   void StartFirstScan();
   void ShowListingTexts();
   void ShowSelectors();
+  void TakeTypedText(QComboBox* combo);
+  QComboBox* SelectorOf(QObject* watched) const;
   void PassHighlightToModel();
   void SetBusy(bool busy);
   void SetUpListHelpers(const std::string& includeDir);

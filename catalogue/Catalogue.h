@@ -20,7 +20,7 @@ enum FileColumnIndex {
   COLUMN_FILE = 1,
   COLUMN_VERSION = 2,
   COLUMN_WRITED = 3,
-  COLUMN_MARK = 4,  // "=": always empty
+  COLUMN_MARK = 4,  // "=": no text; shows and sorts by the check flag
   COLUMN_SIZE = 5,
   FILE_COLUMN_COUNT = 6,
 };
@@ -37,7 +37,7 @@ inline constexpr FileColumn FILE_COLUMNS[FILE_COLUMN_COUNT] = {
     {"File", REPORT_ALIGN_LEFT, 260, SORT_TEXT},
     {"Version", REPORT_ALIGN_LEFT, 90, SORT_VERSION},
     {"Writed", REPORT_ALIGN_LEFT, 90, SORT_DATE},
-    {"=", REPORT_ALIGN_LEFT, 30, SORT_DATE},
+    {"=", REPORT_ALIGN_LEFT, 30, SORT_MARK},
     {"Size", REPORT_ALIGN_RIGHT, 80, SORT_NUMBER},
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "catalogue/DialogTexts.h"
 #include "catalogue/EntryList.h"
@@ -11,25 +12,43 @@
 #include "catalogue/IncludeFolder.h"
 #include "catalogue/ListingWriter.h"
 #include "catalogue/RowFilePath.h"
+#include "catalogue/ShownText.h"
+#include "charset/AsciiCase.h"
 
 namespace {
 using SortArray = std::array<SortState, SORT_STATE_COUNT>;
 
-bool SameStates(const SortArray& left, const SortState* right) {
-  return std::equal(left.begin(), left.end(), right,
-                    [](const SortState& a, const SortState& b) {
-                      return a.nDirection == b.nDirection && a.nKind == b.nKind;
-                    });
+// `text` without regard to ASCII case, as the selectors compare typed text.
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (char& ch : folded)
+    ch = static_cast<char>(FoldAscii(static_cast<unsigned char>(ch)));
+  return folded;
+}
+
+// The item of `shown` (UTF-8 texts) that `typed` names: the one equal to
+// it, else the first that begins with it; -1 when none or `typed` is empty.
+template <typename ShownOf>
+int TypedItem(int count, ShownOf shown, std::string_view typed) {
+  if (typed.empty()) return -1;
+  const std::string wanted = Folded(typed);
+  int completion = -1;
+  for (int item = 0; item < count; ++item) {
+    const std::string text = Folded(shown(item));
+    if (text == wanted) return item;
+    if (completion < 0 && text.compare(0, wanted.size(), wanted) == 0)
+      completion = item;
+  }
+  return completion;
 }
 }  // namespace
 
 // A scan's rows as the worker left them (flagged and sorted with the
-// directions of `before`), and the include folder's check when it found no
-// rows.
+// directions the scan started with), and the include folder's check when it
+// found no rows.
 struct DialogModel::Result {
   CatalogueQuery query;
   Catalogue list;
-  SortArray before{};
   FolderCheck check;
 };
 
@@ -110,7 +129,6 @@ void DialogModel::StartScan() {
     if (control.cancel) return nullptr;
     auto result = std::make_shared<Result>();
     result->query = query;
-    result->before = before;
     result->list.SetSortStates(before.data());
     result->list.TakeListing(std::move(scanned));
     if (result->list.RowCount() == 0)
@@ -130,18 +148,12 @@ void DialogModel::ClearRows() {
   Tell(&Listener::RowsReset);
 }
 
+// The rows come in the scan's own order (File then Entry, with the
+// directions the scan started with); clicks made meanwhile follow, as they
+// would have after the scan.
 void DialogModel::ShowResult(Result&& result) {
   Tell(&Listener::RowsAboutToReset);
-  const bool clickedMeanwhile = !SameStates(result.before, SortStates());
-  Catalogue list = std::move(result.list);
-  if (clickedMeanwhile) {
-    // A header click during the scan changed the directions the worker
-    // sorted with: the scan's two sorts again, with today's directions.
-    list.SetSortStates(SortStates());
-    list.SortByColumn(COLUMN_FILE);
-    list.SortByColumn(COLUMN_ENTRY);
-  }
-  m_list = std::move(list);
+  m_list = std::move(result.list);
   m_highlighted.assign(m_list.RowCount(), 0);
   m_currentRow = -1;
   m_sortColumn = COLUMN_ENTRY;
@@ -151,6 +163,10 @@ void DialogModel::ShowResult(Result&& result) {
                ? std::string()
                : EmptyListNote(result.check, m_shownQuery.includeDir);
   m_scanShown = true;
+  for (int column : std::exchange(m_clicksDuringScan, {})) {
+    m_list.SortByColumn(column);
+    m_sortColumn = column;
+  }
   Tell(&Listener::RowsReset);
   Tell(&Listener::FlagsChanged);
   Tell(&Listener::ScanStateChanged);
@@ -173,6 +189,10 @@ void DialogModel::ChooseEntry(int entry) {
 
 void DialogModel::ClickColumn(int column) {
   if (column < 0 || column >= FILE_COLUMN_COUNT) return;
+  if (IsScanning() || m_scanWaits) {
+    m_clicksDuringScan.push_back(column);
+    return;
+  }
   Sort(column);
 }
 
@@ -212,10 +232,24 @@ void DialogModel::DeselectAll() {
 
 void DialogModel::CancelScan() {
   m_worker.Cancel();
+  m_clicksDuringScan.clear();
   m_readingEntries = false;
   m_scanWaits = false;
   m_note.clear();
   Tell(&Listener::ScanStateChanged);
+}
+
+int DialogModel::TypedCategory(std::string_view typed) {
+  return TypedItem(
+      CATEGORY_COUNT, [](int item) { return std::string(CategoryItem(item)); },
+      typed);
+}
+
+int DialogModel::TypedEntry(std::string_view typed) const {
+  const std::vector<std::string>& items = EntryItems();
+  return TypedItem(
+      static_cast<int>(items.size()),
+      [&items](int item) { return ShownText(items[item]); }, typed);
 }
 
 // The rows.

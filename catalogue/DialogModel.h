@@ -25,9 +25,15 @@
 // - ClickColumn: sorts by that column, flipping its direction (1 ascending,
 //   0 descending); every other column's direction becomes 0. So the first
 //   click on Entry after a scan sorts descending, the first click on any
-//   other column ascending; "=" (all cells empty) changes no order.
-// - DoubleClick (and Space, which the faces send as a double click) toggles
-//   one row's flag; a row index outside the rows (-1) changes nothing.
+//   other column ascending. "=" sorts by the check flag: checked rows first
+//   when ascending, unchecked first when descending. A click while a scan
+//   runs is kept and made once the scan's rows are in their own order, so
+//   it gives what the same click after the scan gives.
+// - DoubleClick (and Space, and a click on a row's check box, which the
+//   faces send as a double click) toggles one row's flag; a row index
+//   outside the rows (-1) changes nothing.
+// - A selector's typed text selects the item it names (TypedCategory,
+//   TypedEntry); a text that names none leaves the selection as it is.
 // - SelectAll / DeselectAll set every row's flag.
 // Check flags, the highlighted rows and the current row follow their rows
 // through every sort.
@@ -37,6 +43,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
@@ -116,6 +123,12 @@ class DialogModel {
   int Entry() const { return m_selection.Entry(); }
   // True while the entry items of the category are being read.
   bool IsReadingEntries() const { return m_readingEntries; }
+  // The item that text typed into a selector (UTF-8, as shown) names: the
+  // item shown with that text, else the first whose shown text begins with
+  // it, both without regard to ASCII case; -1 when none does or the text is
+  // empty. The face chooses that item, or shows the selected one again.
+  static int TypedCategory(std::string_view typed);
+  int TypedEntry(std::string_view typed) const;
   /// @}
 
   /// @name The rows
@@ -132,7 +145,8 @@ class DialogModel {
   // The direction and kind of every column's sort (SORT_STATE_COUNT).
   const SortState* SortStates() const { return m_list.SortStates(); }
   // The column the rows were last sorted by, -1 when none since the last
-  // scan started, and whether that sort was ascending.
+  // scan started, and whether that sort was ascending. Clicks during a scan
+  // show here once its rows have come.
   int SortColumn() const { return m_sortColumn; }
   bool SortAscending() const;
   // The full operating-system path of a row's file; "" for a missing row.
@@ -200,6 +214,7 @@ class DialogModel {
   CatalogueQuery m_shownQuery;  // what the rows shown were scanned for
   Catalogue m_list;
   int m_sortColumn = -1;
+  std::vector<int> m_clicksDuringScan;  // made once the scan's rows come
   std::vector<char> m_highlighted;  // one per row
   int m_currentRow = -1;
   std::string m_note;

@@ -262,6 +262,20 @@ std::vector<std::string_view> ColumnCells(const ReportRows& list, int column) {
   return cells;
 }
 
+// The stable order of rows by their check flags: checked rows first when
+// ascending, unchecked first when descending.
+std::vector<int> MarkOrder(const ReportRows& list, int32_t direction) {
+  const int rows = list.GetRowCount();
+  const bool checkedFirst = direction != 0;
+  std::vector<int> order;
+  order.reserve(rows);
+  for (bool checked : {checkedFirst, !checkedFirst}) {
+    for (int row = 0; row < rows; ++row)
+      if (list.GetCheck(row) == checked) order.push_back(row);
+  }
+  return order;
+}
+
 // What ends a sort by `column`: every other column's direction cleared and
 // item data renumbered from 0 in the new order.
 void EndSort(ReportRows& list, SortState* sort, int columnCount, int column) {
@@ -279,8 +293,10 @@ void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
   if (column < 0 || column >= columnCount || column >= SORT_STATE_COUNT) return;
   SortState& state = sort[column];
   state.nDirection = 1 - state.nDirection;
-  list.ApplyOrder(
-      SortOrder(ColumnCells(list, column), state.nKind, state.nDirection));
+  list.ApplyOrder(state.nKind == SORT_MARK
+                      ? MarkOrder(list, state.nDirection)
+                      : SortOrder(ColumnCells(list, column), state.nKind,
+                                  state.nDirection));
   EndSort(list, sort, columnCount, column);
 }
 

@@ -18,6 +18,7 @@ enum SortKind : int32_t {
   SORT_NUMBER = 1,  // leading decimal number, as 64-bit values
   SORT_DATE = 3,    // ParseDate's year, month and day; unreadable is 0
   SORT_VERSION = 4,  // CompareVersions (VersionOrder.h), empty cells last
+  SORT_MARK = 5,     // the row's check flag: checked rows first
 };
 
 // One column's sort direction and kind.

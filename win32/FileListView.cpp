@@ -17,7 +17,21 @@ constexpr DWORD kListExStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT |
 constexpr UINT_PTR kNoteSubclass = 1;
 constexpr wchar_t kNoteProperty[] = L"TarnLib.EmptyNote";
 
-// Widths are given for 96 dots per inch; the list's own monitor decides.
+// The template's font (Courier New, 8 points) has characters 7 pixels wide
+// at 96 dots per inch: the columns' widths were made for it.
+constexpr int kTemplateCharWidth = 7;
+
+// The average character width of the dialog's font as the dialog's units
+// use it (a dialog unit across is a quarter of it), whatever font the
+// system substituted and at whatever DPI.
+int DialogCharWidth(HWND list) {
+  RECT units{0, 0, 4, 8};
+  if (!MapDialogRect(GetParent(list), &units) || units.right <= 0)
+    return kTemplateCharWidth;
+  return units.right;
+}
+
+// Tip widths are given for 96 dots per inch; the list's own monitor decides.
 int ScaledWidth(HWND list, int pixels) {
   const UINT dpi = GetDpiForWindow(list);
   return MulDiv(pixels, dpi ? static_cast<int>(dpi) : 96, 96);
@@ -62,15 +76,20 @@ LRESULT CALLBACK NoteSubclass(HWND list, UINT message, WPARAM wParam,
 
 }  // namespace
 
+int ColumnWidthForDialog(int pixels, int charWidth) {
+  return MulDiv(pixels, charWidth, kTemplateCharWidth);
+}
+
 void SetUpFileList(HWND list) {
   ListView_SetExtendedListViewStyle(list, kListExStyle);
+  const int charWidth = DialogCharWidth(list);
   for (int index = 0; index < FILE_COLUMN_COUNT; ++index) {
     const FileColumn& column = FILE_COLUMNS[index];
     std::wstring title = WideFromLibrary(column.title);
     LVCOLUMNW info{};
     info.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     info.fmt = column.align == REPORT_ALIGN_RIGHT ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    info.cx = ScaledWidth(list, column.width);
+    info.cx = ColumnWidthForDialog(column.width, charWidth);
     info.pszText = title.data();
     info.iSubItem = index;
     SendMessageW(list, LVM_INSERTCOLUMNW, index,
@@ -108,6 +127,53 @@ void FillCellText(NMLVDISPINFOW& info, const DialogModel& model) {
   const size_t length = std::min(text.size(), room);
   text.copy(item.pszText, length);
   item.pszText[length] = L'\0';
+}
+
+namespace {
+
+// A check box of the frame control's look, centred in `cell`.
+void DrawCheckBox(HDC dc, const RECT& cell, bool checked) {
+  const int side = std::min<int>(GetSystemMetrics(SM_CXMENUCHECK),
+                                 cell.bottom - cell.top - 2);
+  if (side <= 0) return;
+  const int left = (cell.left + cell.right - side) / 2;
+  const int top = (cell.top + cell.bottom - side) / 2;
+  RECT box{left, top, left + side, top + side};
+  DrawFrameControl(dc, &box, DFC_BUTTON,
+                   DFCS_BUTTONCHECK | DFCS_FLAT | (checked ? DFCS_CHECKED : 0));
+}
+
+}  // namespace
+
+// Only the "=" cells are drawn here; every other cell is the list's own.
+LRESULT DrawListCell(NMLVCUSTOMDRAW& draw, const DialogModel& model) {
+  const DWORD stage = draw.nmcd.dwDrawStage;
+  if (stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (stage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+  if (stage != (CDDS_ITEMPREPAINT | CDDS_SUBITEM) ||
+      draw.iSubItem != COLUMN_MARK)
+    return CDRF_DODEFAULT;
+  HWND list = draw.nmcd.hdr.hwndFrom;
+  const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+  RECT cell;
+  if (!ListView_GetSubItemRect(list, row, COLUMN_MARK, LVIR_BOUNDS, &cell))
+    return CDRF_DODEFAULT;
+  const bool selected =
+      ListView_GetItemState(list, row, LVIS_SELECTED) & LVIS_SELECTED;
+  const bool focused = GetFocus() == list;
+  const int background = !selected ? COLOR_WINDOW
+                         : focused ? COLOR_HIGHLIGHT
+                                   : COLOR_BTNFACE;
+  FillRect(draw.nmcd.hdc, &cell, GetSysColorBrush(background));
+  DrawCheckBox(draw.nmcd.hdc, cell, model.IsChecked(row));
+  return CDRF_SKIPDEFAULT;
+}
+
+int CheckBoxRowAt(HWND list, POINT at) {
+  LVHITTESTINFO hit{};
+  hit.pt = at;
+  const int row = ListView_SubItemHitTest(list, &hit);
+  return row >= 0 && hit.iSubItem == COLUMN_MARK ? row : -1;
 }
 
 void ShowSortArrow(HWND list, int column, bool ascending) {

@@ -1,7 +1,7 @@
 // The file list as a virtual report list: the control holds no rows, only
 // their number, and asks for each visible cell's text when it paints
 // (LVN_GETDISPINFO), so a scan of 100,000 files costs no copies. Check flags
-// are kept by the model and not drawn.
+// are kept by the model and drawn as check boxes in the "=" column.
 #pragma once
 
 #include <windows.h>
@@ -13,8 +13,17 @@
 class DialogModel;
 
 // Extended style, the file columns and the empty-note painter of list
-// `list`.
+// `list`. The columns' widths follow the dialog's units, as its controls do.
 void SetUpFileList(HWND list);
+// A column's width in pixels of a dialog whose average character is
+// `charWidth` pixels wide, for `pixels` at the template's own font.
+int ColumnWidthForDialog(int pixels, int charWidth);
+// Custom drawing of the list: the "=" cell of each row as a check box
+// showing the row's flag. Returns the notification's result.
+LRESULT DrawListCell(NMLVCUSTOMDRAW& draw, const DialogModel& model);
+// The row whose check box (its "=" cell) is at client point `at`; -1 when
+// the point is on none.
+int CheckBoxRowAt(HWND list, POINT at);
 // Shows the model's rows: their number, the sort arrow, a repaint.
 void ShowFileRows(HWND list, const DialogModel& model);
 // The text `note` (UTF-16) painted in the middle of the list while it has no

@@ -140,7 +140,7 @@ BOOL CTarnLibDlg::OnInitDialog() {
   SelectionChanged();
   WheelOnlyWhenFocused(Item(IDC_CATEGORY));
   WheelOnlyWhenFocused(Item(IDC_ENTRY));
-  m_taskWindow = m_hWnd;
+  OpenTaskWindow();
   // The tooltips and the first scan wait until the window is up, so that
   // it shows at once.
   m_bFirstScanQueued = true;
@@ -152,12 +152,27 @@ BOOL CTarnLibDlg::OnInitDialog() {
 // that finds no window (not yet up, or gone) is dropped; the model's worker
 // only posts the delivery of a scan, which then has no one to show it.
 void CTarnLibDlg::PostTask(std::function<void()> task) {
-  auto* held = new std::function<void()>(std::move(task));
-  const HWND window = m_taskWindow.load();
-  if (!window ||
-      !PostMessageW(window, WM_RUN_TASK, 0, reinterpret_cast<LPARAM>(held))) {
-    delete held;
+  auto held = std::make_unique<std::function<void()>>(std::move(task));
+  std::lock_guard<std::mutex> lock(m_taskMutex);
+  if (!m_taskWindow) {
+    if (!m_bTaskWindowGone) m_earlyTasks.push_back(std::move(held));
+    return;
   }
+  if (PostMessageW(m_taskWindow, WM_RUN_TASK, 0,
+                   reinterpret_cast<LPARAM>(held.get())))
+    held.release();
+}
+
+// The window is up: tasks that came before it are posted to it, in order.
+void CTarnLibDlg::OpenTaskWindow() {
+  std::lock_guard<std::mutex> lock(m_taskMutex);
+  m_taskWindow = m_hWnd;
+  for (auto& held : m_earlyTasks) {
+    if (PostMessageW(m_hWnd, WM_RUN_TASK, 0,
+                     reinterpret_cast<LPARAM>(held.get())))
+      held.release();
+  }
+  m_earlyTasks.clear();
 }
 
 // Tasks still waiting when the window goes are deleted unrun.
@@ -223,9 +238,11 @@ void CTarnLibDlg::OnCommand(int id, int code) {
       break;  // "==>" has no action
     case IDC_CATEGORY:
       if (code == CBN_SELCHANGE) OnSelChangeCategory();
+      OnSelectorEdit(IDC_CATEGORY, code);
       break;
     case IDC_ENTRY:
       if (code == CBN_SELCHANGE) OnSelChangeEntry();
+      OnSelectorEdit(IDC_ENTRY, code);
       break;
     default:
       break;
@@ -243,6 +260,15 @@ LRESULT CTarnLibDlg::OnListNotify(NMHDR& header) {
     case NM_DBLCLK:
       m_model.DoubleClick(reinterpret_cast<NMITEMACTIVATE&>(header).iItem);
       return 0;
+    case NM_CLICK: {
+      // A click on a row's check box toggles its flag as a double click does.
+      const int row = CheckBoxRowAt(
+          m_lcFiles, reinterpret_cast<NMITEMACTIVATE&>(header).ptAction);
+      if (row >= 0) m_model.DoubleClick(row);
+      return 0;
+    }
+    case NM_CUSTOMDRAW:
+      return DrawListCell(reinterpret_cast<NMLVCUSTOMDRAW&>(header), m_model);
     case LVN_KEYDOWN:
       OnListKey(reinterpret_cast<NMLVKEYDOWN&>(header).wVKey);
       return 0;
@@ -323,6 +349,39 @@ void CTarnLibDlg::OnSelChangeEntry() {
   m_model.ChooseEntry(entry);
 }
 
+// Text the user typed into a selector is taken when the selector loses the
+// focus (Enter moves the focus to the list); a selector left untouched
+// changes nothing, as when the window starts.
+void CTarnLibDlg::OnSelectorEdit(int id, int code) {
+  bool& typed = id == IDC_ENTRY ? m_bEntryTyped : m_bCategoryTyped;
+  if (code == CBN_EDITCHANGE) typed = true;
+  if (code != CBN_KILLFOCUS || !typed) return;
+  typed = false;
+  TakeTypedText(id);
+}
+
+// Typed text: the item it names is chosen, or the selected item's text
+// comes back.
+void CTarnLibDlg::TakeTypedText(int id) {
+  HWND combo = Item(id);
+  const int length = GetWindowTextLengthW(combo);
+  std::wstring typed(static_cast<size_t>(length) + 1, L'\0');
+  typed.resize(GetWindowTextW(combo, typed.data(), length + 1));
+  const std::string text = Utf8FromWide(typed);
+  const bool entry = id == IDC_ENTRY;
+  const int item =
+      entry ? m_model.TypedEntry(text) : DialogModel::TypedCategory(text);
+  const int selected = entry ? m_model.Entry() : m_model.Category();
+  ComboBox_SetCurSel(combo, item >= 0 ? item : selected);
+  if (item < 0 || item == selected) return;
+  m_bFirstScanQueued = false;
+  if (entry) {
+    m_model.ChooseEntry(item);
+  } else {
+    m_model.ChooseCategory(item);
+  }
+}
+
 // Enter and the hidden OK button never close the dialog.
 void CTarnLibDlg::OnOK() { FocusList(); }
 
@@ -337,7 +396,12 @@ void CTarnLibDlg::OnDestroy() {
 }
 
 void CTarnLibDlg::OnNcDestroy() {
-  m_taskWindow = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    m_taskWindow = nullptr;
+    m_bTaskWindowGone = true;
+    m_earlyTasks.clear();
+  }
   DropPostedTasks();
   m_hWnd = nullptr;
   m_lcFiles = nullptr;
@@ -392,7 +456,9 @@ void CTarnLibDlg::RowsMoved(const std::vector<int>& /*order*/) {
 }
 
 void CTarnLibDlg::FlagsChanged() {
-  if (m_hWnd) SetText(Item(IDC_COUNT), WideFromUtf8(m_model.CountText()));
+  if (!m_hWnd) return;
+  SetText(Item(IDC_COUNT), WideFromUtf8(m_model.CountText()));
+  InvalidateRect(m_lcFiles, nullptr, FALSE);  // the check boxes
 }
 
 // The entry selector is refilled only when its items changed: an entry

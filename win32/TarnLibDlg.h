@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,14 @@ class CTarnLibDlg : private DialogModel::Listener {
   void OnContextMenu(HWND source, POINT at);
   void OnSelChangeCategory();
   void OnSelChangeEntry();
+  void OnSelectorEdit(int id, int code);
+  void TakeTypedText(int id);
   void OnOK();
   void OnDestroy();
   void OnNcDestroy();
   bool OnSetCursor();
   void PostTask(std::function<void()> task);
+  void OpenTaskWindow();
   void DropPostedTasks();
   void RefreshCursor();
   void ShowTexts();
@@ -85,10 +89,16 @@ class CTarnLibDlg : private DialogModel::Listener {
   HICON m_hIcon = nullptr;
   bool m_bModal = false;
   bool m_bFirstScanQueued = false;
+  bool m_bCategoryTyped = false;  // typed into since it last had the focus
+  bool m_bEntryTyped = false;
   std::vector<std::string> m_shownEntries;  // the entry selector's items
-  // The window the worker posts its tasks to; null before the window is up
-  // and once it is going, when a task is dropped instead.
-  std::atomic<HWND> m_taskWindow{nullptr};
+  // The window the worker posts its tasks to; null before the window is up,
+  // when a task waits in m_earlyTasks (the entry items are read from the
+  // constructor on), and once it is going, when a task is dropped instead.
+  std::mutex m_taskMutex;
+  HWND m_taskWindow = nullptr;
+  bool m_bTaskWindowGone = false;
+  std::vector<std::unique_ptr<std::function<void()>>> m_earlyTasks;
   DialogModel m_model;
 };
 

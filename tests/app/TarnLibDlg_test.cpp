@@ -291,7 +291,44 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(m_count->text(), QString("5"));
   }
 
-
+  // Each row's flag is the check box of its "=" cell: a click on it toggles
+  // the flag, a double click there toggles it twice, and a click on "="
+  // puts the checked rows first, with the arrow.
+  void checkBoxesShowAndToggleTheFlags() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    auto box = [this](int row) {
+      const QModelIndex cell = m_list->model()->index(row, COLUMN_MARK);
+      return m_list->model()->data(cell, Qt::CheckStateRole).toInt();
+    };
+    auto boxPoint = [this](int row) {
+      const QRect cell =
+          m_list->visualRect(m_list->model()->index(row, COLUMN_MARK));
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        if (m_list->IsOnCheckBox(QPoint(x, cell.center().y())))
+          return QPoint(x + 3, cell.center().y());
+      return QPoint(-1, -1);
+    };
+    for (int row = 0; row < 5; ++row) QCOMPARE(box(row), int(Qt::Checked));
+    const QPoint at = boxPoint(1);
+    QVERIFY(at.x() >= 0);
+    QVERIFY(!m_list->IsOnCheckBox(
+        m_list->visualRect(m_list->model()->index(1, COLUMN_FILE)).center()));
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(m_count->text(), QString("4"));
+    QCOMPARE(box(1), int(Qt::Unchecked));
+    QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(m_count->text(), QString("4"));
+    QCOMPARE(box(1), int(Qt::Unchecked));
+    ClickHeader(m_list, COLUMN_MARK);
+    QCOMPARE(EntryAndFile(*m_list),
+             QStringList({"/CrtTop.h", "alpha/B.cpp", "beta/Beta.h",
+                          "beta\\deep/d.h", "alpha/a.h"}));
+    QCOMPARE(box(4), int(Qt::Unchecked));
+    QCOMPARE(m_list->horizontalHeader()->sortIndicatorSection(), COLUMN_MARK);
+    QCOMPARE(m_list->horizontalHeader()->sortIndicatorOrder(),
+             Qt::AscendingOrder);
+  }
 
   void categoryAndEntryChangesRescan() {
     m_dialog->show();
@@ -350,27 +387,53 @@ class TarnLibDlgTest : public QObject {
     QCOMPARE(m_list->columnWidth(1), 260);
   }
 
-  void typedTextIsNotAChoice_data() {
+  // Typed text, left by Enter or by Tab, selects the item it names (without
+  // case, or the first it begins) or gives way to the selected item.
+  void typedTextSelectsTheItemItNames_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("tab away") << int(Qt::Key_Tab);
-    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::addColumn<bool>("inEntry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("rows");
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Tab)}) {
+      const QByteArray how = key == Qt::Key_Tab ? " (tab)" : " (enter)";
+      QTest::newRow("entry BETA" + how)
+          << key << true << "BETA" << 2 << "beta"
+          << QStringList({"beta/Beta.h", "beta\\deep/d.h"});
+      QTest::newRow("entry completes al" + how)
+          << key << true << "al" << 1 << "alpha"
+          << QStringList({"alpha/a.h", "alpha/B.cpp"});
+      QTest::newRow("entry zzz gives way" + how)
+          << key << true << "zzz" << 0 << "<all>" << kCrtRows;
+      QTest::newRow("category API" + how)
+          << key << false << "API" << 3 << "api"
+          << QStringList({"Net/n.cpp", "Net/n.h"});
+      QTest::newRow("category nothing gives way" + how)
+          << key << false << "qq" << 2 << "crt" << kCrtRows;
+    }
   }
-  void typedTextIsNotAChoice() {
+  void typedTextSelectsTheItemItNames() {
     QFETCH(int, key);
+    QFETCH(bool, inEntry);
+    QFETCH(QString, typed);
+    QFETCH(int, selected);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, rows);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
-    for (QComboBox* combo : {m_category, m_entry}) {
-      combo->setFocus();
-      combo->lineEdit()->selectAll();
-      QTest::keyClicks(combo->lineEdit(), combo == m_entry ? "beta" : "api");
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    }
-    QCOMPARE(m_category->currentIndex(), 2);
-    QCOMPARE(m_entry->currentIndex(), 0);
-    QCOMPARE(EntryAndFile(*m_list), kCrtRows);
+    QComboBox* combo = inEntry ? m_entry : m_category;
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY(!combo->hasFocus());
+    WaitForScan(*m_dialog);
+    QCOMPARE(combo->currentIndex(), selected);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(EntryAndFile(*m_list), rows);
   }
-
-
 
   void startingOnAChoiceEqualsPickingIt() {
     m_dialog->show();

@@ -209,23 +209,38 @@ TEST_F(DialogModelTest, HeaderClicksFollowTheDirectionRules) {
     bool ascending;
   };
   const Case cases[] = {
-      {"first Entry click after a scan descends", {COLUMN_ENTRY},
-       {"d.h", "Beta.h", "a.h", "B.cpp", "CrtTop.h"}, false},
-      {"File ascends", {COLUMN_FILE},
-       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"}, true},
-      {"File twice descends", {COLUMN_FILE, COLUMN_FILE},
-       {"d.h", "CrtTop.h", "Beta.h", "B.cpp", "a.h"}, false},
+      {"first Entry click after a scan descends",
+       {COLUMN_ENTRY},
+       {"d.h", "Beta.h", "a.h", "B.cpp", "CrtTop.h"},
+       false},
+      {"File ascends",
+       {COLUMN_FILE},
+       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"},
+       true},
+      {"File twice descends",
+       {COLUMN_FILE, COLUMN_FILE},
+       {"d.h", "CrtTop.h", "Beta.h", "B.cpp", "a.h"},
+       false},
       {"Size between makes File ascend again",
        {COLUMN_FILE, COLUMN_SIZE, COLUMN_FILE},
-       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"}, true},
-      {"Size sorts by number", {COLUMN_SIZE},
-       {"CrtTop.h", "d.h", "B.cpp", "a.h", "Beta.h"}, true},
-      {"Writed sorts by date", {COLUMN_WRITED},
-       {"Beta.h", "a.h", "B.cpp", "CrtTop.h", "d.h"}, true},
-      {"= changes nothing", {COLUMN_MARK},
-       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"}, true},
-      {"a column that does not exist is ignored", {FILE_COLUMN_COUNT, -1},
-       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"}, true},
+       {"a.h", "B.cpp", "Beta.h", "CrtTop.h", "d.h"},
+       true},
+      {"Size sorts by number",
+       {COLUMN_SIZE},
+       {"CrtTop.h", "d.h", "B.cpp", "a.h", "Beta.h"},
+       true},
+      {"Writed sorts by date",
+       {COLUMN_WRITED},
+       {"Beta.h", "a.h", "B.cpp", "CrtTop.h", "d.h"},
+       true},
+      {"= with every row checked keeps the order",
+       {COLUMN_MARK},
+       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"},
+       true},
+      {"a column that does not exist is ignored",
+       {FILE_COLUMN_COUNT, -1},
+       {"CrtTop.h", "a.h", "B.cpp", "Beta.h", "d.h"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -293,7 +308,7 @@ TEST_F(DialogModelTest, FlagsHighlightAndCurrentRowFollowTheirRows) {
 
 // A scan's directions: after the scan Entry is ascending and the File order
 // within an entry comes from File's direction before the scan, as the
-// scan's two sorts flip it; a click during the scan counts too.
+// scan's two sorts flip it.
 TEST_F(DialogModelTest, ScanSortsWithTheDirectionsOfItsEnd) {
   OpenAndScan();
   model_.ClickColumn(COLUMN_FILE);  // File now 1: the next scan's flip gives 0
@@ -302,21 +317,115 @@ TEST_F(DialogModelTest, ScanSortsWithTheDirectionsOfItsEnd) {
   EXPECT_EQ(Rows(), Texts({"alpha|B.cpp", "alpha|a.h"}));
   EXPECT_EQ(model_.SortStates()[COLUMN_ENTRY].nDirection, 1);
   EXPECT_EQ(model_.SortStates()[COLUMN_FILE].nDirection, 0);
+}
 
-  // A click while the scan runs sorts the empty list and sets File to 1.
+// The "=" column sorts by the check flag, checked rows first when ascending;
+// rows of equal flag keep their order.
+TEST_F(DialogModelTest, MarkColumnSortsCheckedRowsFirst) {
+  OpenAndScan();
+  model_.DoubleClick(1);  // a.h
+  model_.DoubleClick(3);  // Beta.h
+  model_.ClickColumn(COLUMN_MARK);
+  EXPECT_EQ(Rows(), Texts({"|CrtTop.h", "alpha|B.cpp", "beta\\deep|d.h",
+                           "alpha|a.h", "beta|Beta.h"}));
+  EXPECT_EQ(model_.SortColumn(), COLUMN_MARK);
+  EXPECT_TRUE(model_.SortAscending());
+  for (int row = 0; row < model_.RowCount(); ++row)
+    EXPECT_EQ(model_.IsChecked(row), row < 3) << File(row);
+  model_.ClickColumn(COLUMN_MARK);
+  EXPECT_EQ(Rows(), Texts({"alpha|a.h", "beta|Beta.h", "|CrtTop.h",
+                           "alpha|B.cpp", "beta\\deep|d.h"}));
+  EXPECT_FALSE(model_.SortAscending());
+}
+
+// Header clicks made while a scan runs give, once its rows come, the rows
+// and the arrow that the same clicks after the scan give.
+TEST_F(DialogModelTest, ClicksDuringAScanActAsAfterIt) {
+  const std::vector<std::vector<int>> clickLists = {{COLUMN_FILE},
+                                                    {COLUMN_ENTRY},
+                                                    {COLUMN_FILE, COLUMN_FILE},
+                                                    {COLUMN_SIZE, COLUMN_FILE},
+                                                    {}};
+  for (const std::vector<int>& clicks : clickLists) {
+    SCOPED_TRACE(::testing::PrintToString(clicks));
+    // A scan after a scan always leaves the same directions.
+    OpenAndScan();
+    OpenAndScan();
+    for (int column : clicks) model_.ClickColumn(column);
+    const Texts after = Rows();
+    const int column = model_.SortColumn();
+    const bool ascending = model_.SortAscending();
+
+    OpenAndScan();
+    OpenAndScan();
+    std::mutex gate;
+    gate.lock();
+    model_.SetListingFunction(
+        [&gate](const CatalogueQuery& query, ListingControl* c) {
+          std::lock_guard<std::mutex> wait(gate);
+          return ListInWalkOrder(query, c);
+        });
+    model_.Rescan();
+    ASSERT_TRUE(model_.IsScanning());
+    for (int click : clicks) model_.ClickColumn(click);
+    gate.unlock();
+    Settle();
+    EXPECT_EQ(Rows(), after);
+    EXPECT_EQ(model_.SortColumn(), column);
+    EXPECT_EQ(model_.SortAscending(), ascending);
+    model_.SetListingFunction(nullptr);
+  }
+}
+
+// Clicks kept during a cancelled scan are dropped with it.
+TEST_F(DialogModelTest, ClicksDuringACancelledScanAreDropped) {
+  OpenAndScan();
   std::mutex gate;
   gate.lock();
   model_.SetListingFunction([&gate](const CatalogueQuery& query, ListingControl* c) {
     std::lock_guard<std::mutex> wait(gate);
     return ListInWalkOrder(query, c);
   });
-  model_.ChooseEntry(1);
-  ASSERT_TRUE(model_.IsScanning());
-  model_.ClickColumn(COLUMN_FILE);
+  model_.Rescan();
+  model_.ClickColumn(COLUMN_SIZE);
+  model_.CancelScan();
   gate.unlock();
+  model_.SetListingFunction(nullptr);
+  model_.Rescan();
   Settle();
-  EXPECT_EQ(Rows(), Texts({"alpha|B.cpp", "alpha|a.h"}));
-  EXPECT_EQ(model_.SortStates()[COLUMN_FILE].nDirection, 0);
+  EXPECT_EQ(Rows(), kCrtRows);
+  EXPECT_EQ(model_.SortColumn(), COLUMN_ENTRY);
+}
+
+// Typed selector text: the item it names without regard to case, else the
+// first item it begins; -1 for text that names none.
+TEST_F(DialogModelTest, TypedTextNamesAnItem) {
+  model_.Open(tree_.Path(), CATEGORY_ALL, nullptr);
+  ReadEntries();
+  ASSERT_EQ(model_.EntryItems(),
+            Texts({"<all>", "<root>", "api\\Net", "api\\zeta", "crt\\alpha",
+                   "crt\\beta", "mfc\\Grid"}));
+  struct Case {
+    const char* typed;
+    int entry;
+  };
+  const Case entries[] = {
+      {"crt\\beta", 5}, {"CRT\\BETA", 5}, {"api\\n", 2},
+      {"crt", 4},       {"<", 0},         {"<r", 1},
+      {"zzz", -1},      {"", -1},         {"crt\\betax", -1}};
+  for (const Case& c : entries) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(model_.TypedEntry(c.typed), c.entry);
+  }
+  const Case categories[] = {{"MFC", CATEGORY_MFC},
+                             {"<ro", CATEGORY_ROOT},
+                             {"c", CATEGORY_CRT},
+                             {"x", -1},
+                             {"", -1}};
+  for (const Case& c : categories) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(DialogModel::TypedCategory(c.typed), c.entry);
+  }
 }
 
 TEST_F(DialogModelTest, ProgressAndCancel) {

@@ -6,8 +6,6 @@
 // of a running scan hold however slow the worker is. The model's own rules
 // are its tests' business; these check that the window forwards each event
 // and draws what the model holds.
-#include "win32/TarnLibDlg.h"
-
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -24,8 +22,10 @@
 #include "tests/support/LibraryLayout.h"
 #include "tests/support/ScanGate.h"
 #include "tests/support/TempTree.h"
+#include "win32/FileListView.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
+#include "win32/TarnLibDlg.h"
 #include "win32/WideText.h"
 
 namespace {
@@ -300,6 +300,85 @@ TEST_F(DialogTest, EventsReachTheModelAndTheListShowsItsState) {
   }
   EXPECT_FALSE(Model().IsChecked(0));
   EXPECT_EQ(gate.Arrivals(), 1);  // no event rescanned
+}
+
+// Each row's flag is the check box of its "=" cell: a click there toggles
+// it, a click elsewhere on the row does not, and a click on the "=" header
+// puts the checked rows first, with the arrow.
+TEST_F(DialogTest, CheckBoxClicksToggleTheFlagsAndEqualsSortsByThem) {
+  auto click = [this](int row, int column) {
+    RECT cell{};
+    ListView_GetSubItemRect(list, row, column, LVIR_BOUNDS, &cell);
+    const LPARAM at =
+        MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
+    Pump();
+  };
+  ShowWindow(window, SW_SHOW);
+  Pump();
+  click(1, COLUMN_MARK);  // a.h
+  EXPECT_EQ(Count(), L"4");
+  EXPECT_FALSE(Model().IsChecked(1));
+  click(2, COLUMN_FILE);
+  EXPECT_EQ(Count(), L"4");
+  Notify(LVN_COLUMNCLICK, -1, COLUMN_MARK);
+  EXPECT_EQ(Arrow(), L"=+");
+  EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"CrtTop.h", L"B.cpp",
+                                                  L"Beta.h", L"d.h", L"a.h"}));
+}
+
+// The columns take their widths from the dialog's units, as the template's
+// controls do: all six fit in the list whatever font the system gave the
+// dialog.
+TEST_F(DialogTest, TheColumnsFitTheListInTheDialogsUnits) {
+  RECT units{0, 0, 4, 8};
+  ASSERT_TRUE(MapDialogRect(window, &units));
+  int total = 0;
+  for (int column = 0; column < FILE_COLUMN_COUNT; ++column) {
+    const int width = ListView_GetColumnWidth(list, column);
+    EXPECT_EQ(width,
+              ColumnWidthForDialog(FILE_COLUMNS[column].width, units.right))
+        << column;
+    total += width;
+  }
+  RECT client{};
+  GetClientRect(list, &client);
+  EXPECT_LE(total + GetSystemMetrics(SM_CXVSCROLL), client.right);
+  EXPECT_EQ(ColumnWidthForDialog(300, 7), 300);  // the template's own font
+  EXPECT_EQ(ColumnWidthForDialog(300, 6), 257);
+}
+
+// Typed selector text, taken when the selector loses the focus, selects the
+// item it names (without case, or the first it begins) or gives way to the
+// selected item.
+TEST_F(DialogTest, TypedSelectorTextSelectsTheItemItNames) {
+  struct Case {
+    int id;
+    const wchar_t* typed;
+    int selected;
+    std::wstring shown;
+    std::vector<std::wstring> files;
+  };
+  const Case cases[] = {
+      {IDC_ENTRY, L"BETA", 2, L"beta", {L"Beta.h", L"d.h"}},
+      {IDC_ENTRY, L"zzz", 2, L"beta", {L"Beta.h", L"d.h"}},
+      {IDC_ENTRY, L"<a", 0, L"<all>", kCrtFiles},
+      {IDC_CATEGORY, L"AP", 3, L"api", {L"n.cpp", L"n.h"}},
+      {IDC_CATEGORY, L"qq", 3, L"api", {L"n.cpp", L"n.h"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed, c.typed + wcslen(c.typed)));
+    HWND combo = GetDlgItem(window, c.id);
+    SetWindowTextW(combo, c.typed);
+    Command(c.id, CBN_EDITCHANGE);  // as the user's typing tells
+    Command(c.id, CBN_KILLFOCUS);
+    ASSERT_TRUE(PumpUntil([this] { return !Model().IsScanning(); }));
+    EXPECT_EQ(c.id == IDC_ENTRY ? Model().Entry() : Model().Category(),
+              c.selected);
+    EXPECT_EQ(Text(combo), c.shown);
+    EXPECT_EQ(Column(1), c.files);
+  }
 }
 
 // A choice empties the list at once and shows the scan's progress, polled

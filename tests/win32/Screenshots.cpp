@@ -1,8 +1,9 @@
 // Takes the native window's screenshots for the README and for a look by
-// eye: the start, "<all>", a column sorted with its arrow, a row's context
-// menu and the empty list's note. The window runs on the real model over
-// the include folder given: INCLUDE_FOLDER OUT_FOLDER. Each picture is the
-// screen around the dialog, saved as a 24-bit BMP.
+// eye: the start with some rows unchecked, "<all>", the Version column
+// sorted with its arrow, a row's context menu and the empty list's note. The
+// window runs on the real model over the include folder given: INCLUDE_FOLDER
+// OUT_FOLDER. Each picture is the screen around the dialog, saved as a 24-bit
+// BMP.
 #include <windows.h>
 #include <commctrl.h>
 #include <windowsx.h>
@@ -116,14 +117,18 @@ int main(int argc, char** argv) {
   if (!g_window) return 1;
   Pump(500);
   PumpScan(dialog);
+  // Some rows unchecked, so that both kinds of check box show.
+  dialog.Model().DoubleClick(1);
+  dialog.Model().DoubleClick(2);
+  Pump(300);
   Shoot("win32-start");
 
   Choose(IDC_CATEGORY, 0);
   PumpScan(dialog);
   Shoot("win32-all");
 
-  ClickHeader(1);
-  ClickHeader(1);  // File, descending
+  for (int row : {0, 2, 5}) dialog.Model().DoubleClick(row);
+  ClickHeader(2);  // Version, ascending
   Pump(500);
   Shoot("win32-sorted");
 
