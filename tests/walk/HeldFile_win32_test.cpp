@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/FolderEnum.h"
+#include "tests/support/GatherListing.h"
 #include "walk/FileListing.h"
 
 namespace {
@@ -28,8 +29,8 @@ TEST(HeldFile, KeepsTheFolderRecordsTimeAndSize) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   FileListing listing;
   for (FileReading reading : {FileReading::kPlain, FileReading::kMeasured}) {
-    listing = ListLibraryFiles(root.string(), {0, "<all>", 0, "<all>"}, nullptr,
-                               {1, reading, 0});
+    listing = GatherLibraryFiles(root.string(), ListingSelection::Everything(),
+                                 nullptr, {1, reading, 0});
     ASSERT_EQ(listing.files.size(), 1u);
     const ListedFile& row = listing.files[0];
     EXPECT_TRUE(row.statKnown);
