@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -17,6 +18,7 @@
 
 #include "catalogue/DialogTexts.h"
 #include "catalogue/ExitStatus.h"
+#include "catalogue/PathText.h"
 #include "platform/Paths.h"
 #include "tests/support/HostSystem.h"
 #include "tests/catalogue/CatalogueTree.h"
@@ -58,6 +60,12 @@ std::vector<std::string> IncludeFolderForms(const std::string& root) {
     }
   }
   return forms;
+}
+
+// "\\?\" and "\\.\" folders: cmd.exe's own commands do not take these
+// device paths, so only the file system is asked about them.
+bool IsDevicePath(const std::string& folder) {
+  return folder.rfind("\\\\?\\", 0) == 0 || folder.rfind("\\\\.\\", 0) == 0;
 }
 
 // Counts what the model told its face, and keeps the order it was told in.
@@ -557,6 +565,16 @@ TEST_F(DialogModelTest, RowPathsExistForEveryFormOfTheFolder) {
       for (int row = 0; row < model_.RowCount(); ++row) {
         const std::string path = model_.RowPath(row);
         EXPECT_TRUE(FileExists(path)) << path;
+      }
+      if (kHostIsWindows && category == CATEGORY_CRT &&
+          !IsDevicePath(folder)) {
+        // What Copy Path puts on the clipboard names the file for cmd.exe.
+        for (int row : {0, model_.RowCount() - 1}) {
+          const std::string command = "if exist " +
+                                      PathText(model_.RowPath(row)) +
+                                      " (exit 0) else (exit 1)";
+          EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
       }
     }
   }
