@@ -1,4 +1,4 @@
-// The listing's scan without the catalogue's sorting: ListLibraryFiles on a
+// The listing's scan without the catalogue's sorting: ListLibraryFilesTo on a
 // category, written as TSV rows in walk order. It stands in for
 // `tarnlib --list` in the benchmark scripts where that is not built, and
 // shows what the walk alone costs.
