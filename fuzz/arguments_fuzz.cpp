@@ -2,7 +2,8 @@
 // request or in a one-line usage message, and the request is the one a
 // plain reading of the GNU rules gives: long names whole, a value after "="
 // or as the next word whatever that word begins with ("--entry -h" names
-// the entry "-h"), "--" ending the options, a lone "-" being a folder.
+// the entry "-h"), "--" ending the options, a lone "-" being a folder;
+// --diff takes two folders (OLD and NEW) and --all only beside it.
 //
 // Input: the words, separated by NUL bytes (a word cannot hold one).
 #include <string>
@@ -25,7 +26,7 @@ bool TakesValue(const std::string& name) {
 bool IsFlag(const std::string& name) {
   return name == "--help" || name == "-h" || name == "--version" ||
          name == "-v" || name == "--list" || name == "--entries" ||
-         name == "--strict";
+         name == "--strict" || name == "--diff" || name == "--all";
 }
 
 // The request the words make, read rule by rule.
@@ -33,12 +34,14 @@ Expected Reference(const std::vector<std::string>& words) {
   Expected expected;
   Arguments& a = expected.arguments;
   bool help = false, version = false, list = false, entries = false;
+  bool diff = false;
   int folders = 0;
   bool ended = false;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (ended || word.size() < 2 || word[0] != '-') {
       if (++folders == 1) a.hasIncludeDir = true, a.includeDir = word;
+      if (folders == 2) a.newIncludeDir = word;
       continue;
     }
     if (word == "--") {
@@ -63,16 +66,24 @@ Expected Reference(const std::vector<std::string>& words) {
     if (name == "--entry") a.hasEntry = true, a.entry = value;
     if (name == "--format" && !ParseListingFormat(value, a.format)) return {false, {}};
     if (name == "--strict") a.strict = true;
+    if (name == "--all") a.all = true;
+    diff |= name == "--diff";
     help |= name == "--help" || name == "-h";
     version |= name == "--version" || name == "-v";
     list |= name == "--list";
     entries |= name == "--entries";
   }
-  if (folders > 1 || (list && entries)) return {false, {}};
+  if (list && entries) return {false, {}};
+  if (diff && (list || entries)) return {false, {}};
+  if (folders > (diff ? 2 : 1)) return {false, {}};
+  // --help and --version answer whatever else is asked.
+  if (diff && !help && !version && folders < 2) return {false, {}};
+  if (a.all && !diff) return {false, {}};
   a.mode = help      ? RunMode::Help
            : version ? RunMode::Version
            : list    ? RunMode::List
            : entries ? RunMode::Entries
+           : diff    ? RunMode::Diff
                      : RunMode::Window;
   return expected;
 }
@@ -83,7 +94,8 @@ bool Same(const Arguments& left, const Arguments& right) {
          left.entry == right.entry && left.format == right.format &&
          left.strict == right.strict &&
          left.hasIncludeDir == right.hasIncludeDir &&
-         left.includeDir == right.includeDir;
+         left.includeDir == right.includeDir && left.all == right.all &&
+         left.newIncludeDir == right.newIncludeDir;
 }
 
 }  // namespace
