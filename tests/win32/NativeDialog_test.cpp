@@ -6,6 +6,9 @@
 // of a running scan hold however slow the worker is. The model's own rules
 // are its tests' business; these check that the window forwards each event
 // and draws what the model holds.
+#include "win32/TarnLibDlg.h"  // first: it brings <windows.h>, which the
+                                // common-controls headers need before them
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -25,7 +28,6 @@
 #include "win32/FileListView.h"
 #include "win32/ResourceIds.h"
 #include "win32/RowMenu.h"
-#include "win32/TarnLibDlg.h"
 #include "win32/WideText.h"
 
 namespace {
