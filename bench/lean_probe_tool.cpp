@@ -33,12 +33,13 @@ namespace {
 
 std::atomic<long> g_files{0};
 
-void ReadFile(int folder, const char* name, char* buffer) {
+// Opens, stats and reads the first `bytes` of one file, and counts it.
+void ReadFile(int folder, const char* name, char* buffer, size_t bytes) {
   int fd = openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info;
   if (fstat(fd, &info) == 0) {
-    [[maybe_unused]] ssize_t got = read(fd, buffer, 1 << 16);
+    [[maybe_unused]] ssize_t got = read(fd, buffer, bytes);
   }
   close(fd);
   g_files.fetch_add(1, std::memory_order_relaxed);
@@ -64,7 +65,7 @@ void Walk(int folder, char* buffer, int part, int share) {
                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (sub >= 0) Walk(sub, buffer, 0, 1);
       } else if (record->d_type == DT_REG && HasLibraryExtension(name)) {
-        ReadFile(folder, name, buffer);
+        ReadFile(folder, name, buffer, 1 << 16);
       }
     }
   }
@@ -101,17 +102,6 @@ struct FolderQueue {
   }
 };
 
-void ReadFirstPiece(int folder, const char* name, char* buffer) {
-  int fd = openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat info;
-  if (fstat(fd, &info) == 0) {
-    [[maybe_unused]] ssize_t got = read(fd, buffer, 1 << 13);
-  }
-  close(fd);
-  g_files.fetch_add(1, std::memory_order_relaxed);
-}
-
 void ProbeConcurrently(FolderQueue& queue) {
   std::vector<char> records(1 << 15);
   std::vector<char> buffer(1 << 13);
@@ -130,7 +120,7 @@ void ProbeConcurrently(FolderQueue& queue) {
                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
           if (sub >= 0) queue.Put(sub);
         } else if (record->d_type == DT_REG && HasLibraryExtension(name)) {
-          ReadFirstPiece(folder, name, buffer.data());
+          ReadFile(folder, name, buffer.data(), 1 << 13);
         }
       }
     }
