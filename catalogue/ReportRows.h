@@ -22,23 +22,6 @@ struct ReportColumn {
   int width = 0;  // pixels
 };
 
-// Where a cell's text lies in the list's one text block: `length` bytes
-// from `offset`, followed by a NUL.
-struct ReportCell {
-  uint32_t offset = 0;
-  uint32_t length = 0;
-};
-
-// A row: its cells are `cellCount` entries of the list's cell table from
-// `firstCell` (missing cells are empty), so a row is a few numbers and
-// reordering rows moves no text.
-struct ReportRow {
-  uint32_t firstCell = 0;
-  uint32_t cellCount = 0;
-  intptr_t itemData = 0;
-  int stateImage = 0;  // 0 not set, 1 not checked, 2 checked
-};
-
 class ReportRows {
  public:
   // Appends a column when `index` is at or past the end, else inserts it
@@ -48,7 +31,7 @@ class ReportRows {
   // The column at `index`; null when there is none.
   const ReportColumn* GetColumn(int index) const;
 
-  int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+  int GetRowCount() const { return static_cast<int>(m_states.size()); }
   // Inserts a row whose first cell is `text` (appended when `index` is at or
   // past the end); returns its index, -1 when `index` is negative.
   int InsertRow(int index, const char* text);
@@ -71,6 +54,9 @@ class ReportRows {
   // Item data of a row; 0 for a missing row.
   intptr_t GetItemData(int row) const;
   bool SetItemData(int row, intptr_t data);
+  // Sets every row's item data to its position (the same as SetItemData(row,
+  // row) for each row), without a value stored per row.
+  void NumberItemData();
 
   // The flag of a row as the platform list reads it: checked for every
   // state except 1 (a missing row reads as never set, so checked).
@@ -89,22 +75,48 @@ class ReportRows {
   const std::vector<int>& LastSortOrder() const { return m_lastOrder; }
 
  private:
-  // The cell of `row` (valid) at `column`; null when the row has none.
-  const ReportCell* Cell(int row, int column) const;
+  // Where the item data of the rows comes from: most lists only ever number
+  // their rows, so the numbers are kept as a rule, not a value per row.
+  enum class ItemDataRule {
+    kPosition,   // each row's item data is its position
+    kLastOrder,  // each row's item data is its place before the last sort
+    kStored,     // m_itemData holds every row's value
+  };
+
+  // The text offset of `row`'s cell at `column`; that of the empty text
+  // when the row has no such cell.
+  uint32_t CellAt(int row, int column) const;
+  std::string_view TextAt(uint32_t offset) const;
   // Stores `text` (up to its first NUL) in the text block.
-  ReportCell StoreText(std::string_view text);
+  uint32_t StoreText(std::string_view text);
   // The same for a text that holds no NUL.
-  ReportCell StoreCut(std::string_view text);
-  std::string_view TextOf(const ReportCell& cell) const;
+  uint32_t StoreCut(std::string_view text);
+  // The text of a new cell: an equal text stored before when one is at
+  // hand (the cell above, or a short text seen recently), else a new one.
+  uint32_t StoreShared(std::string_view text, uint32_t above);
   int AppendCells(const std::string_view* cells, size_t count);
+  // Gives every row `stride` cells, the new ones empty.
+  void Widen(uint32_t stride);
+  // Writes the item data of every row into m_itemData.
+  void StoreItemData();
 
   std::vector<ReportColumn> m_columns;
-  std::vector<ReportRow> m_rows;
-  std::vector<ReportCell> m_cells;
-  // Every cell's text followed by a NUL; offset 0 is the empty text. Cells
-  // with the same text may share it; a changed cell gets a text of its own,
-  // and its old text stays until the rows are deleted.
-  std::string m_text = std::string(1, '\0');
+  // Cells by row, m_stride to a row: each the offset of its text in m_text.
+  // Reordering rows moves these offsets, never a text.
+  std::vector<uint32_t> m_cells;
+  uint32_t m_stride = 0;
+  std::vector<uint8_t> m_states;  // a row's state image
+  ItemDataRule m_itemDataRule = ItemDataRule::kPosition;
+  std::vector<intptr_t> m_itemData;  // kStored only
+  // Every text as its length (one byte, or 255 after a 4-byte length), its
+  // bytes and a NUL; a cell holds the offset of the bytes. Offset 1 is the
+  // empty text. Cells may share a text; a changed cell gets a text of its
+  // own, and its old text stays until the rows are deleted.
+  std::string m_text = std::string(2, '\0');
+  // Offsets of short texts stored lately, by a hash of the text, so that
+  // the many cells of a listing that repeat (versions, sizes, dates) share
+  // their text however far apart they are. Empty until the first row.
+  std::vector<uint32_t> m_recentTexts;
   int m_nUnchecked = 0;  // rows whose state image is 1
   std::vector<int> m_lastOrder;
 };

@@ -176,7 +176,9 @@ struct MinorKey {
 std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
                                      int minor, int32_t minorDirection) {
   const int count = list.GetRowCount();
-  std::vector<MinorKey> keys(count);
+  // The rows in groups by rank, each group in row order; only the order
+  // and the ranks are held for all rows, keys only for one group at a time.
+  std::vector<int> order(count);
   std::vector<uint32_t> groupStart;
   {
     const std::vector<uint32_t> ranks = TextRanks(list, major);
@@ -186,12 +188,7 @@ std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
     for (uint32_t rank : ranks) ++groupStart[rank + 1];
     std::partial_sum(groupStart.begin(), groupStart.end(), groupStart.begin());
     std::vector<uint32_t> next(groupStart.begin(), groupStart.end() - 1);
-    for (int row = 0; row < count; ++row) {
-      const std::string_view text = list.GetCellView(row, minor);
-      keys[next[ranks[row]]++] =
-          MinorKey{FoldedHead(text), text.data(),
-                   static_cast<uint32_t>(text.size()), row};
-    }
+    for (int row = 0; row < count; ++row) order[next[ranks[row]]++] = row;
   }
   const int minorSign = minorDirection == 0 ? -1 : 1;
   const auto before = [&](const MinorKey& x, const MinorKey& y) {
@@ -204,12 +201,20 @@ std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
     d *= minorSign;
     return d != 0 ? d < 0 : x.position < y.position;
   };
+  std::vector<MinorKey> keys;
   for (size_t group = 0; group + 1 < groupStart.size(); ++group) {
-    std::sort(keys.begin() + groupStart[group],
-              keys.begin() + groupStart[group + 1], before);
+    const uint32_t first = groupStart[group];
+    const uint32_t end = groupStart[group + 1];
+    if (end - first < 2) continue;
+    keys.clear();
+    for (uint32_t i = first; i < end; ++i) {
+      const std::string_view text = list.GetCellView(order[i], minor);
+      keys.push_back(MinorKey{FoldedHead(text), text.data(),
+                              static_cast<uint32_t>(text.size()), order[i]});
+    }
+    std::sort(keys.begin(), keys.end(), before);
+    for (uint32_t i = first; i < end; ++i) order[i] = keys[i - first].position;
   }
-  std::vector<int> order(count);
-  for (int i = 0; i < count; ++i) order[i] = keys[i].position;
   return order;
 }
 
@@ -282,8 +287,7 @@ void EndSort(ReportRows& list, SortState* sort, int columnCount, int column) {
   for (int i = 0; i < columnCount && i < SORT_STATE_COUNT; ++i) {
     if (i != column) sort[i].nDirection = 0;
   }
-  const int rows = list.GetRowCount();
-  for (int row = 0; row < rows; ++row) list.SetItemData(row, row);
+  list.NumberItemData();
 }
 
 }  // namespace

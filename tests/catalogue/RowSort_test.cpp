@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -277,6 +278,107 @@ TEST(ReportRows, CellsKeepTheirTexts) {
   EXPECT_EQ(Column(taker, 2), Texts({"y", "third"}));
   EXPECT_EQ(taker.CountChecked(2), 1);
   EXPECT_EQ(rows.GetRowCount(), 0);
+}
+
+// The rows against a plain model of them under a random mix of changes:
+// texts long and short, repeated (shared in the text block) and cut at a
+// NUL; rows inserted and appended, cells set past a row's end, item data
+// set to any value or renumbered, flags, and orders applied in place.
+TEST(ReportRows, RowsFollowAPlainModelThroughChanges) {
+  struct ModelRow {
+    std::vector<std::string> cells;
+    intptr_t itemData = 0;
+    bool checked = true;
+  };
+  std::mt19937 random(7);
+  const std::string texts[] = {"", "1.0", "17.12.2026", "a",
+                               std::string(254, 'x'), std::string(255, 'y'),
+                               std::string(70000, 'z'), "Sub\\Deep"};
+  const auto text = [&]() -> std::string {
+    if (random() % 5 == 0) return "";
+    const std::string& base = texts[random() % 8];
+    return base + std::to_string(random() % 3);
+  };
+  ReportRows rows;
+  for (int column = 0; column < 4; ++column) rows.InsertColumn(column, {});
+  std::vector<ModelRow> model;
+  for (int step = 0; step < 600; ++step) {
+    const int count = static_cast<int>(model.size());
+    const int row = count ? static_cast<int>(random() % count) : 0;
+    switch (random() % 8) {
+      case 0:
+      case 1: {
+        std::vector<std::string> cells(random() % 5);
+        for (std::string& cell : cells) {
+          cell = text();
+          if (random() % 4 == 0) cell += std::string("\0cut", 4);
+        }
+        model.push_back({cells, count});
+        for (std::string& cell : model.back().cells)
+          cell = cell.substr(0, cell.find('\0'));
+        rows.AppendRow(std::move(cells));
+        break;
+      }
+      case 2: {
+        const std::string first = text();
+        model.insert(model.begin() + row, ModelRow{{first}, 0});
+        ASSERT_EQ(rows.InsertRow(row, first.c_str()), row);
+        break;
+      }
+      case 3:
+        if (!count) break;
+        {
+          const int column = static_cast<int>(random() % 4);
+          const std::string cell = text();
+          if (model[row].cells.size() <= size_t(column))
+            model[row].cells.resize(column + 1);
+          model[row].cells[column] = cell;
+          ASSERT_TRUE(rows.SetCellText(row, column, cell.c_str()));
+        }
+        break;
+      case 4:
+        if (!count) break;
+        model[row].itemData = static_cast<intptr_t>(random()) << 20;
+        rows.SetItemData(row, model[row].itemData);
+        break;
+      case 5:
+        for (int i = 0; i < count; ++i) model[i].itemData = i;
+        rows.NumberItemData();
+        break;
+      case 6:
+        if (!count) break;
+        model[row].checked = random() % 2;
+        rows.SetCheck(row, model[row].checked);
+        break;
+      case 7: {
+        std::vector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        std::vector<ModelRow> sorted;
+        for (int from : order) sorted.push_back(model[from]);
+        model.swap(sorted);
+        rows.ApplyOrder(order);
+        ASSERT_EQ(rows.LastSortOrder(), order);
+        break;
+      }
+    }
+    ASSERT_EQ(rows.GetRowCount(), static_cast<int>(model.size()));
+    if (step % 20 != 19) continue;
+    int checked = 0;
+    for (int i = 0; i < rows.GetRowCount(); ++i) {
+      for (int column = 0; column < 5; ++column) {
+        const std::string expected = size_t(column) < model[i].cells.size()
+                                         ? model[i].cells[column]
+                                         : std::string();
+        ASSERT_EQ(rows.GetCellView(i, column), expected) << step;
+        ASSERT_EQ(rows.GetCellText(i, column), expected) << step;
+      }
+      ASSERT_EQ(rows.GetItemData(i), model[i].itemData) << step;
+      ASSERT_EQ(rows.GetCheck(i), model[i].checked) << step;
+      checked += model[i].checked;
+    }
+    ASSERT_EQ(rows.CountChecked(rows.GetRowCount()), checked);
+  }
 }
 
 TEST(RowSort, CheckFlagsCountAsThePlatformReadsThem) {
