@@ -31,54 +31,6 @@ int64_t CellSortKey(int32_t kind, const char* text) {
 
 namespace {
 
-// A text cell's key: its first eight folded bytes as one number, so that
-// most comparisons are a single integer comparison on contiguous keys, and
-// the cell's place in one buffer of all folded texts for the rest. Cells hold
-// no NUL, so padding a short text with zeros keeps a prefix first.
-struct TextKey {
-  uint64_t head;
-  uint32_t offset;
-  uint32_t length;
-  int position;
-};
-
-std::vector<int> SortTextOrder(const std::vector<std::string_view>& cells,
-                               bool descending) {
-  const size_t count = cells.size();
-  size_t total = 0;
-  for (std::string_view cell : cells) total += cell.size();
-  std::string folded(total, '\0');
-  std::vector<TextKey> keys(count);
-  size_t at = 0;
-  for (size_t i = 0; i < count; ++i) {
-    uint64_t head = 0;
-    for (size_t k = 0; k < cells[i].size(); ++k) {
-      const unsigned char ch =
-          FoldAscii(static_cast<unsigned char>(cells[i][k]));
-      folded[at + k] = static_cast<char>(ch);
-      if (k < 8) head |= uint64_t{ch} << (56 - 8 * k);
-    }
-    keys[i] =
-        TextKey{head, static_cast<uint32_t>(at),
-                static_cast<uint32_t>(cells[i].size()), static_cast<int>(i)};
-    at += cells[i].size();
-  }
-  const std::string_view all(folded);
-  // Ties go by old position, which makes the unstable sort stable.
-  std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
-    int d = x.head < y.head ? -1 : x.head > y.head ? 1 : 0;
-    if (d == 0 && (x.length > 8 || y.length > 8)) {
-      d = all.substr(x.offset, x.length)
-              .compare(all.substr(y.offset, y.length));  // unsigned bytes
-    }
-    if (descending) d = -d;
-    return d != 0 ? d < 0 : x.position < y.position;
-  });
-  std::vector<int> order(count);
-  for (size_t i = 0; i < count; ++i) order[i] = keys[i].position;
-  return order;
-}
-
 // A text cell as a sort by two text columns sees it: its first eight
 // folded bytes as one number, so that most comparisons are integer ones,
 // and the cell itself (in the list, length known) for the rest. Nothing is
@@ -123,6 +75,39 @@ int CompareFolded(const char* x, uint32_t xLength, const char* y,
 int CompareCells(const CellKey& x, const CellKey& y) {
   if (x.head != y.head) return x.head < y.head ? -1 : 1;
   return CompareFolded(x.text, x.length, y.text, y.length);
+}
+
+// A text cell's key in a sort by one text column: its first eight folded
+// bytes and its position (16 bytes); the rest of the text is read from the
+// cells and folded as it is compared, so no copy of the texts is made.
+struct TextKey {
+  uint64_t head;
+  int position;
+};
+
+// `cellOf(i)` is the text of cell i of `count`.
+template <class CellOf>
+std::vector<int> SortTextOrder(int count, const CellOf& cellOf,
+                               bool descending) {
+  std::vector<TextKey> keys(count);
+  for (int i = 0; i < count; ++i) keys[i] = TextKey{FoldedHead(cellOf(i)), i};
+  // Ties go by old position, which makes the unstable sort stable.
+  std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
+    int d = x.head < y.head ? -1 : x.head > y.head ? 1 : 0;
+    if (d == 0) {
+      const std::string_view a = cellOf(x.position);
+      const std::string_view b = cellOf(y.position);
+      if (a.size() > 8 || b.size() > 8) {
+        d = CompareFolded(a.data(), static_cast<uint32_t>(a.size()), b.data(),
+                          static_cast<uint32_t>(b.size()));
+      }
+    }
+    if (descending) d = -d;
+    return d != 0 ? d < 0 : x.position < y.position;
+  });
+  std::vector<int> order(count);
+  for (int i = 0; i < count; ++i) order[i] = keys[i].position;
+  return order;
 }
 
 // Each row's rank in `column`: rows with equal texts (without case) share a
@@ -220,14 +205,14 @@ std::vector<int> SortOrderByTwoTexts(const ReportRows& list, int major,
 
 namespace {
 
-std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
-                              int32_t kind, bool descending) {
-  const size_t count = cells.size();
+template <class CellOf>
+std::vector<int> SortKeyOrder(int count, const CellOf& cellOf, int32_t kind,
+                              bool descending) {
   std::vector<std::pair<int64_t, int>> keys(count);
   std::string text;
-  for (size_t i = 0; i < count; ++i) {
-    text.assign(cells[i]);
-    keys[i] = {CellSortKey(kind, text.c_str()), static_cast<int>(i)};
+  for (int i = 0; i < count; ++i) {
+    text.assign(cellOf(i));
+    keys[i] = {CellSortKey(kind, text.c_str()), i};
   }
   std::sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) {
     if (x.first != y.first)
@@ -235,7 +220,23 @@ std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
     return x.second < y.second;
   });
   std::vector<int> order(count);
-  for (size_t i = 0; i < count; ++i) order[i] = keys[i].second;
+  for (int i = 0; i < count; ++i) order[i] = keys[i].second;
+  return order;
+}
+
+// SortOrder for `count` cells read through `cellOf` (position to text).
+template <class CellOf>
+std::vector<int> OrderOfCells(int count, const CellOf& cellOf, int32_t kind,
+                              int32_t direction) {
+  const bool descending = direction == 0;
+  if (kind == SORT_TEXT) return SortTextOrder(count, cellOf, descending);
+  if (kind == SORT_VERSION) return VersionSortOrder(count, cellOf, descending);
+  if (kind == SORT_NUMBER || kind == SORT_DATE) {
+    return SortKeyOrder(count, cellOf, kind, descending);
+  }
+  // Any other kind compares every pair as equal: the order stays.
+  std::vector<int> order(count);
+  std::iota(order.begin(), order.end(), 0);
   return order;
 }
 
@@ -243,29 +244,12 @@ std::vector<int> SortKeyOrder(const std::vector<std::string_view>& cells,
 
 std::vector<int> SortOrder(const std::vector<std::string_view>& cells,
                            int32_t kind, int32_t direction) {
-  const bool descending = direction == 0;
-  if (kind == SORT_TEXT) return SortTextOrder(cells, descending);
-  if (kind == SORT_VERSION) return VersionSortOrder(cells, descending);
-  if (kind == SORT_NUMBER || kind == SORT_DATE) {
-    return SortKeyOrder(cells, kind, descending);
-  }
-  // Any other kind compares every pair as equal: the order stays.
-  std::vector<int> order(cells.size());
-  std::iota(order.begin(), order.end(), 0);
-  return order;
+  return OrderOfCells(
+      static_cast<int>(cells.size()), [&](int i) { return cells[i]; }, kind,
+      direction);
 }
 
 namespace {
-
-// The cells of `column`, by row position.
-std::vector<std::string_view> ColumnCells(const ReportRows& list, int column) {
-  const int rows = list.GetRowCount();
-  std::vector<std::string_view> cells(rows);
-  for (int row = 0; row < rows; ++row) {
-    cells[row] = list.GetCellView(row, column);
-  }
-  return cells;
-}
 
 // The stable order of rows by their check flags: checked rows first when
 // ascending, unchecked first when descending.
@@ -297,10 +281,12 @@ void SortRowsByColumn(ReportRows& list, SortState* sort, int columnCount,
   if (column < 0 || column >= columnCount || column >= SORT_STATE_COUNT) return;
   SortState& state = sort[column];
   state.nDirection = 1 - state.nDirection;
+  // The column's cells are read from the list as they are compared.
+  const auto cellOf = [&](int row) { return list.GetCellView(row, column); };
   list.ApplyOrder(state.nKind == SORT_MARK
                       ? MarkOrder(list, state.nDirection)
-                      : SortOrder(ColumnCells(list, column), state.nKind,
-                                  state.nDirection));
+                      : OrderOfCells(list.GetRowCount(), cellOf, state.nKind,
+                                     state.nDirection));
   EndSort(list, sort, columnCount, column);
 }
 

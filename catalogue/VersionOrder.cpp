@@ -83,11 +83,19 @@ int CompareVersions(std::string_view left, std::string_view right) {
 
 std::vector<int> VersionSortOrder(const std::vector<std::string_view>& cells,
                                   bool descending) {
-  std::vector<int> order(cells.size());
+  return VersionSortOrder(
+      static_cast<int>(cells.size()), [&](int i) { return cells[i]; },
+      descending);
+}
+
+std::vector<int> VersionSortOrder(
+    int count, const std::function<std::string_view(int)>& cellOf,
+    bool descending) {
+  std::vector<int> order(count);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-    const std::string_view a = cells[x];
-    const std::string_view b = cells[y];
+    const std::string_view a = cellOf(x);
+    const std::string_view b = cellOf(y);
     // Empty last in both directions, so it is decided before the direction.
     if (a.empty() || b.empty()) return b.empty() && !a.empty();
     const int d = CompareVersions(a, b);

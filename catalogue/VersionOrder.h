@@ -6,6 +6,7 @@
 // whichever way the column is sorted.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,3 +23,8 @@ int CompareVersions(std::string_view left, std::string_view right);
 // the old positions by new position.
 std::vector<int> VersionSortOrder(const std::vector<std::string_view>& cells,
                                   bool descending);
+// The same for `count` cells read through `cellOf` (position to text), so a
+// column can be sorted without a copy of its cells.
+std::vector<int> VersionSortOrder(
+    int count, const std::function<std::string_view(int)>& cellOf,
+    bool descending);
