@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -26,6 +25,18 @@ std::string_view TextBeforeNul(std::string_view text) {
   const void* nul = std::memchr(text.data(), '\0', text.size());
   if (!nul) return text;
   return text.substr(0, static_cast<const char*>(nul) - text.data());
+}
+
+// A slot for a short text (at most kSharedTextLimit bytes) among the recent
+// ones: its bytes read as three words, mixed by multiplication.
+size_t RecentTextSlot(std::string_view text) {
+  uint64_t words[3] = {};
+  std::memcpy(words, text.data(), text.size());
+  uint64_t hash = text.size();
+  hash ^= words[0] * 0x9E3779B97F4A7C15ull;
+  hash ^= (words[1] + hash) * 0xBF58476D1CE4E5B9ull;
+  hash ^= (words[2] + hash) * 0x94D049BB133111EBull;
+  return (hash ^ (hash >> 32)) & (kRecentTextSlots - 1);
 }
 
 }  // namespace
@@ -81,8 +92,7 @@ uint32_t ReportRows::StoreShared(std::string_view text, uint32_t above) {
   if (above != kEmptyText && TextAt(above) == text) return above;
   if (text.size() > kSharedTextLimit) return StoreCut(text);
   if (m_recentTexts.empty()) m_recentTexts.assign(kRecentTextSlots, 0);
-  uint32_t& slot = m_recentTexts[std::hash<std::string_view>{}(text) &
-                                 (kRecentTextSlots - 1)];
+  uint32_t& slot = m_recentTexts[RecentTextSlot(text)];
   if (slot == 0 || TextAt(slot) != text) slot = StoreCut(text);
   return slot;
 }
