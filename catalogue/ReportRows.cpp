@@ -3,6 +3,7 @@
 #include "catalogue/ReportRows.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -290,7 +291,7 @@ void ReportRows::ApplyOrder(std::vector<int> order) {
   std::vector<uint32_t> heldCells(m_stride);
   uint8_t heldState = 0;
   intptr_t heldData = 0;
-  const auto moveRow = [&](size_t to, long from) {
+  const auto moveRow = [&](size_t to, std::ptrdiff_t from) {
     uint32_t* target = m_cells.data() + to * m_stride;
     if (from < 0) {
       std::copy_n(heldCells.data(), m_stride, target);
@@ -317,7 +318,7 @@ void ReportRows::ApplyOrder(std::vector<int> order) {
         moveRow(place, -1);
         break;
       }
-      moveRow(place, static_cast<long>(from));
+      moveRow(place, static_cast<std::ptrdiff_t>(from));
       place = from;
     }
   }
