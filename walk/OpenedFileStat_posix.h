@@ -19,8 +19,7 @@
 inline int StatOpenedFile(int fd, struct stat& info) {
   struct statx known;
   if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC,
-            STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME,
-            &known) != 0) {
+            STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME, &known) != 0) {
     if (errno != ENOSYS && errno != EINVAL) return errno;
     return fstat(fd, &info) == 0 ? 0 : errno;  // a kernel without statx
   }

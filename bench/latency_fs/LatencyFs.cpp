@@ -31,11 +31,20 @@ std::chrono::microseconds g_delay{0};
 
 // Operations served, by kind, printed at unmount: what a run cost the
 // file system, to compare tools by round trips rather than by seconds.
-enum Kind { kGetAttr, kOpenDir, kReadDir, kReleaseDir, kOpen, kRead,
-            kRelease, kReadLink, kKinds };
-const char* const kKindNames[kKinds] = {"getattr", "opendir", "readdir",
-                                        "releasedir", "open", "read",
-                                        "release", "readlink"};
+enum Kind {
+  kGetAttr,
+  kOpenDir,
+  kReadDir,
+  kReleaseDir,
+  kOpen,
+  kRead,
+  kRelease,
+  kReadLink,
+  kKinds
+};
+const char* const kKindNames[kKinds] = {"getattr",    "opendir", "readdir",
+                                        "releasedir", "open",    "read",
+                                        "release",    "readlink"};
 std::atomic<long> g_served[kKinds];
 // Operations waiting at once, now and at the most, and their sum over
 // every operation's start (the mean in flight is that over the count).
@@ -48,9 +57,8 @@ void Wait(Kind kind) {
   const int waiting = g_waiting.fetch_add(1, std::memory_order_relaxed) + 1;
   g_waitingSum.fetch_add(waiting, std::memory_order_relaxed);
   int most = g_mostWaiting.load(std::memory_order_relaxed);
-  while (waiting > most &&
-         !g_mostWaiting.compare_exchange_weak(most, waiting,
-                                              std::memory_order_relaxed)) {
+  while (waiting > most && !g_mostWaiting.compare_exchange_weak(
+                               most, waiting, std::memory_order_relaxed)) {
   }
   if (g_delay.count() > 0) std::this_thread::sleep_for(g_delay);
   g_waiting.fetch_sub(1, std::memory_order_relaxed);
