@@ -305,26 +305,43 @@ bool VersionReadQueue::ReadBatchOn(Reader& reader, ReadBatch& batch,
     if (done > 0) CountRead(done, start, onCaller);
   }
   bool gaveBack = false;
-  ReadRowsPlain(reader, batch, gaveBack, onCaller);
+  const bool handed = ReadRowsPlain(reader, batch, gaveBack, onCaller);
   if (gaveBack) return false;
-  MarkDone(batch);
+  if (!handed) MarkDone(batch);  // a handed-over batch is not touched
+  return true;
+}
+
+// On the caller's thread, once reading has proved slow and readers have
+// started for it: puts the rest of `batch` (from nextRow) first in the
+// queue for them, so that the walk goes back to listing folders instead of
+// reading the rest of its files one at a time. False when the caller reads
+// on.
+bool VersionReadQueue::HandOver(ReadBatch& batch) {
+  if (!m_slow || m_workers.empty()) return false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closing || m_alone) return false;
+    m_pending.push_front(&batch);
+  }
+  m_wake.notify_one();
   return true;
 }
 
 // Reads the batch's rows from nextRow on. A worker that finds no
 // descriptor left stops at that row (`gaveBack`); the caller's thread lets
 // the walk free what it holds and tries the row once more.
-void VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
+// Returns true when the caller's thread handed the rest over (HandOver).
+bool VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
                                      bool& gaveBack, bool onCaller) {
   for (; batch.nextRow < batch.rows.size(); ++batch.nextRow) {
-    if (Cancelled()) return;
+    if (Cancelled()) return false;
     ListedFile& row = batch.rows[batch.nextRow];
     const uint64_t start = NowNanoseconds();
     int error = ReadOneFile(reader.text, *batch.folder, row);
     if (OutOfDescriptors(error)) {
       if (!onCaller) {
         gaveBack = true;
-        return;
+        return false;
       }
       ReadAlone();
       if (m_freeDescriptors) m_freeDescriptors();
@@ -336,5 +353,11 @@ void VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
     }
     if (error) AddFileProblem(batch, row, error);
     CountRead(1, start, onCaller);
+    if (onCaller && batch.nextRow + 1 < batch.rows.size()) {
+      ++batch.nextRow;  // the row just read
+      if (HandOver(batch)) return true;
+      --batch.nextRow;
+    }
   }
+  return false;
 }

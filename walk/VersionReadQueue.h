@@ -108,8 +108,9 @@ class VersionReadQueue {
   ReadBatch* TakeNext(bool wait);
   // False when a worker gave the batch back for want of descriptors.
   bool ReadBatchOn(Reader& reader, ReadBatch& batch, bool onCaller);
-  void ReadRowsPlain(Reader& reader, ReadBatch& batch, bool& gaveBack,
+  bool ReadRowsPlain(Reader& reader, ReadBatch& batch, bool& gaveBack,
                      bool onCaller);
+  bool HandOver(ReadBatch& batch);
   void CountRead(uint64_t files, uint64_t start, bool onCaller);
   ReadBatch* WaitForRoom(ReadBatch* batch, bool& givenBack);
   void ReadWaiting();
