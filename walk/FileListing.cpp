@@ -73,6 +73,7 @@ class Walker {
   void Leave();
   int Reopen(size_t index, size_t& failedAt);
   void AskAhead();
+  bool MayAskFor(size_t childDepth, std::string_view name);
   void LoseFolders(size_t from, int error);
   void AddRow(Frame& frame, size_t index);
   void Submit(Frame& frame);
@@ -126,6 +127,7 @@ void Walker::Run(const std::string& includeDir) {
   error = frame.folder->ReadEntries(frame.entries);
   if (error) AddProblem(m_native, error);
   FolderListed(m_native);
+  AskAhead();
 
   while (!m_stack.empty() && !Cancelled()) {
     Frame& top = m_stack.back();
@@ -163,6 +165,14 @@ bool Walker::ChildMayHoldRows(size_t childDepth, std::string_view name,
   }
   filesAccepted = true;  // the parent was entered, so it was accepted
   return true;
+}
+
+// ChildMayHoldRows for a folder asked for ahead, leaving the category
+// folder being walked as it is.
+bool Walker::MayAskFor(size_t childDepth, std::string_view name) {
+  if (childDepth == 1) return m_filter.CategoryCanPass(name);
+  bool filesAccepted = false;
+  return ChildMayHoldRows(childDepth, name, filesAccepted);
 }
 
 // Opens the sub-folder `name` of the top folder and puts it on the stack.
@@ -220,10 +230,11 @@ void Walker::Enter(std::string_view name) {
 }
 
 // On a slow file system, asks the prefetch for the next sub-folders of the
-// top folder that the walk will enter. From the second level on, whether a
-// folder can hold rows depends on its own name alone (see ChildMayHoldRows).
+// top folder that the walk will enter, at every depth. Whether a folder can
+// hold rows depends on its own name and the category folder above it (see
+// ChildMayHoldRows).
 void Walker::AskAhead() {
-  if (!m_queue.SlowFileSystem() || m_held == 1 || m_stack.size() < 2) return;
+  if (!m_queue.SlowFileSystem() || m_held == 1 || m_stack.empty()) return;
   Frame& top = m_stack.back();
   if (!top.folder) return;
   if (top.askedAhead < top.next) top.askedAhead = top.next;
@@ -231,9 +242,8 @@ void Walker::AskAhead() {
   for (; top.askedAhead < top.entries.Count(); ++top.askedAhead) {
     if (!top.entries.IsFolder(top.askedAhead)) continue;
     const std::string_view name = top.entries.Name(top.askedAhead);
-    bool filesAccepted = false;
     if (name.find('\\') != std::string_view::npos ||
-        !ChildMayHoldRows(m_stack.size(), name, filesAccepted)) {
+        !MayAskFor(m_stack.size(), name)) {
       continue;
     }
     key = m_native;
@@ -311,7 +321,7 @@ int Walker::Reopen(size_t index, size_t& failedAt) {
 }
 
 void Walker::AddRow(Frame& frame, size_t index) {
-  if (frame.batch && frame.batch->rows.size() >= BATCH_FILES_MOST) {
+  if (frame.batch && frame.batch->rows.size() >= m_queue.BatchFiles()) {
     Submit(frame);
   }
   if (!frame.batch) {

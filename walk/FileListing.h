@@ -137,10 +137,12 @@ using ListedFilesTaker = std::function<void(std::span<ListedFile> rows)>;
 // "\" is listed under that name; a folder whose name holds one cannot be
 // part of a library path, so it is reported (kNameHoldsBackslash), not
 // entered. The walk holds a bounded number of descriptors whatever the
-// depth or width of the tree: a few folders of its path, on a slow file
-// system up to 16 folders listed ahead, and one file per reader (at most
-// 64 readers); when the system runs out of them anyway it frees its own
-// and tries again, reading on the walking thread alone from then on. `control` may be null; when it asks to stop, the rows found so
+// depth or width of the tree: a few folders of its path, the folders of
+// the runs of files waiting for a reader (two runs per reader), on a slow
+// file system up to 16 folders listed ahead, and one file per reader (at
+// most 64 readers); when the system runs out of them anyway it frees its
+// own and tries again, reading on the walking thread alone from then on.
+// `control` may be null; when it asks to stop, the rows found so
 // far are handed over (some not yet read: no version, statKnown false) and
 // `cancelled` is set. `tuning` changes only how fast the rows come,
 // never which rows or in what order.

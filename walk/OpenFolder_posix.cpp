@@ -1,5 +1,5 @@
 // OpenFolder on Linux: folder descriptors, getdents64 for the items (their
-// type from the directory record itself), openat/fstat/read/close per file.
+// type from the directory record itself), openat/statx/read/close per file.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include "walk/FolderEntries.h"
 #include "walk/LibraryExtensions.h"
 #include "walk/OpenFolder.h"
+#include "walk/OpenedFileStat_posix.h"
 #include "walk/VersionTextReader.h"
 
 namespace {
@@ -178,10 +179,8 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
     if (fstatat(m_native->fd, name, &info, 0) == 0) TakeStat(info, row);
     return error;
   }
-  int error = 0;
-  if (fstat(fd, &info) != 0) {
-    error = errno;
-  } else {
+  int error = StatOpenedFile(fd, info);
+  if (error == 0) {
     TakeStat(info, row);
     // Replaced by something else since the folder was read: no text.
     if (S_ISREG(info.st_mode)) {

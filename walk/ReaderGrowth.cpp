@@ -15,7 +15,9 @@ int ReaderGrowth::Readers(uint64_t now, uint64_t filesRead,
   }
   const uint64_t files = filesRead - m_filesAtStart;
   const uint64_t elapsed = now - m_windowStart;
-  if (elapsed < WINDOW_NANOSECONDS || files < WINDOW_FILES) return m_readers;
+  const uint64_t enough = std::max<uint64_t>(
+      WINDOW_FILES, WINDOW_FILES_PER_READER * static_cast<uint64_t>(m_readers));
+  if (elapsed < WINDOW_NANOSECONDS || files < enough) return m_readers;
   const uint64_t perFile = (readNanoseconds - m_nanosAtStart) / files;
   const double rate = static_cast<double>(files) * 1e9 / elapsed;
   m_windowStart = now;

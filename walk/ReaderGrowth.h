@@ -25,9 +25,13 @@ class ReaderGrowth {
   // machine busy with other work; one round trip of 0.1 ms per operation
   // makes some 400.
   static constexpr uint64_t SLOW_FILE_NANOSECONDS = 300'000;
-  // The shortest measuring window, and the files it must hold.
+  // The shortest measuring window, and the files it must hold: at least
+  // WINDOW_FILES, and WINDOW_FILES_PER_READER for each reader, so that a
+  // window of many readers is not decided by the few files that happened
+  // to end in it.
   static constexpr uint64_t WINDOW_NANOSECONDS = 10'000'000;
   static constexpr uint64_t WINDOW_FILES = 16;
+  static constexpr uint64_t WINDOW_FILES_PER_READER = 2;
   static constexpr int STEP = 4;
   static constexpr int MISSES_TO_STOP = 2;
 

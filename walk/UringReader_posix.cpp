@@ -15,6 +15,7 @@
 #include <new>
 
 #include "platform/FolderEnum.h"
+#include "walk/OpenedFileStat_posix.h"
 
 #if defined(__SANITIZE_THREAD__)
 #define TARN_UNDER_TSAN 1
@@ -228,11 +229,13 @@ unsigned UringReader::OpenAndCheck(ReadBatch& batch, bool& failed) {
   for (unsigned slot = 0; slot < count; ++slot) {
     if (r.fd[slot] < 0) continue;
     struct stat info;
-    if (slot < usable && !failed && fstat(r.fd[slot], &info) == 0) {
+    const int statError =
+        slot < usable && !failed ? StatOpenedFile(r.fd[slot], info) : 0;
+    if (slot < usable && !failed && statError == 0) {
       TakeStat(info, batch.rows[slot]);
       r.regular[slot] = S_ISREG(info.st_mode);
     } else if (slot < usable && !failed) {
-      r.result[slot][kOpen] = -errno;
+      r.result[slot][kOpen] = -statError;
     }
     if (!r.regular[slot]) {
       close(r.fd[slot]);

@@ -147,23 +147,39 @@ void VersionReadQueue::Submit(ReadBatch* batch) {
     if (m_filesSubmitted > m_filesReadAlone) StartHelpers();
   }
   if (m_workers.empty()) {
-    ReadBatchWith(*m_callerReader, *batch, true);
+    ReadBatchOn(*m_callerReader, *batch, true);
     return;
   }
-  ReadBatch* own = nullptr;
   bool givenBack = false;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending.push_back(batch);
-    if (m_pending.size() > MostPending()) {
-      own = m_pending.front();
-      m_pending.pop_front();
-    }
-    givenBack = !m_givenBack.empty();
-  }
-  m_wake.notify_one();
-  if (own) ReadBatchWith(*m_callerReader, *own, true);
+  ReadBatch* own = WaitForRoom(batch, givenBack);
+  if (own) ReadBatchOn(*m_callerReader, *own, true);
   if (givenBack) ReadAlone();
+}
+
+// Queues `batch` for the other threads. When too many wait, returns the
+// oldest for the caller to read, so that few folders stay open; on a slow
+// file system the caller waits for a reader to take one instead, since
+// reading a batch there would keep it from listing the folders the readers
+// need next (it still measures the reading and adds readers meanwhile).
+ReadBatch* VersionReadQueue::WaitForRoom(ReadBatch* batch, bool& givenBack) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  m_pending.push_back(batch);
+  m_wake.notify_one();
+  for (;;) {
+    givenBack = !m_givenBack.empty();
+    if (m_pending.size() <= MostPending() || givenBack) return nullptr;
+    if (!m_slow || m_alone || Cancelled()) {
+      ReadBatch* own = m_pending.front();
+      m_pending.pop_front();
+      return own;
+    }
+    m_taken.wait_for(lock, std::chrono::milliseconds(5));
+    if (m_grow) {
+      lock.unlock();
+      Grow();
+      lock.lock();
+    }
+  }
 }
 
 void VersionReadQueue::ReadAlone() {
@@ -195,7 +211,7 @@ void VersionReadQueue::ReadWaiting() {
       }
     }
     if (!batch) return;
-    ReadBatchWith(*m_callerReader, *batch, true);
+    ReadBatchOn(*m_callerReader, *batch, true);
   }
 }
 
@@ -206,7 +222,7 @@ void VersionReadQueue::Finish() {
   }
   m_wake.notify_all();
   while (ReadBatch* batch = TakeNext(false)) {
-    ReadBatchWith(*m_callerReader, *batch, true);
+    ReadBatchOn(*m_callerReader, *batch, true);
   }
   for (std::thread& worker : m_workers) worker.join();
   m_workers.clear();
@@ -223,6 +239,8 @@ ReadBatch* VersionReadQueue::TakeNext(bool wait) {
   if (m_pending.empty()) return nullptr;
   ReadBatch* batch = m_pending.front();
   m_pending.pop_front();
+  lock.unlock();
+  m_taken.notify_one();
   return batch;
 }
 
@@ -235,7 +253,7 @@ void VersionReadQueue::Work(bool plain) {
       reader.RingReady();
     }
     while (ReadBatch* batch = TakeNext(true)) {
-      if (!ReadBatchWith(reader, *batch, false)) {
+      if (!ReadBatchOn(reader, *batch, false)) {
         {
           std::lock_guard<std::mutex> lock(m_mutex);
           m_givenBack.push_back(batch);
@@ -260,48 +278,70 @@ bool VersionReadQueue::ChooseRing(const ReadBatch& batch) {
   return m_chooser.UseRing(batch.rows.size());
 }
 
-bool VersionReadQueue::ReadBatchWith(Reader& reader, ReadBatch& batch,
-                                     bool onCaller) {
-  const uint64_t start = NowNanoseconds();
-  const size_t firstRow = batch.nextRow;
-  const size_t rows = batch.rows.size();  // the batch may be freed below
-  bool read = ReadBatchOn(reader, batch, onCaller);
+// Adds `files` read since `start` to the measure of the reading; the
+// caller's thread, which alone may start readers, looks at it at once, so a
+// slow file system is noticed within a listing's first files.
+void VersionReadQueue::CountRead(uint64_t files, uint64_t start,
+                                 bool onCaller) {
   m_readNanos.fetch_add(NowNanoseconds() - start, std::memory_order_relaxed);
-  m_filesRead.fetch_add(rows - firstRow, std::memory_order_relaxed);
-  return read;
+  m_filesRead.fetch_add(files, std::memory_order_relaxed);
+  if (onCaller && m_grow) Grow();
 }
 
 bool VersionReadQueue::ReadBatchOn(Reader& reader, ReadBatch& batch,
                                    bool onCaller) {
   if (batch.nextRow == 0 && !Cancelled() && ChooseRing(batch) &&
       reader.RingReady()) {
-    if (!reader.ring.Read(batch, reader.text)) {
+    const uint64_t start = NowNanoseconds();
+    const bool read = reader.ring.Read(batch, reader.text);
+    const size_t done = batch.nextRow;
+    if (!read) {
       reader.ringReady = false;  // the ring failed and was given up
-    } else if (batch.nextRow >= batch.rows.size()) {
+    } else if (done >= batch.rows.size()) {
       MarkDone(batch);
+      CountRead(done, start, onCaller);
       return true;
     }
+    if (done > 0) CountRead(done, start, onCaller);
   }
   bool gaveBack = false;
-  ReadRowsPlain(reader, batch, gaveBack, onCaller);
+  const bool handed = ReadRowsPlain(reader, batch, gaveBack, onCaller);
   if (gaveBack) return false;
-  MarkDone(batch);
+  if (!handed) MarkDone(batch);  // a handed-over batch is not touched
+  return true;
+}
+
+// On the caller's thread, once reading has proved slow and readers have
+// started for it: puts the rest of `batch` (from nextRow) first in the
+// queue for them, so that the walk goes back to listing folders instead of
+// reading the rest of its files one at a time. False when the caller reads
+// on.
+bool VersionReadQueue::HandOver(ReadBatch& batch) {
+  if (!m_slow || m_workers.empty()) return false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closing || m_alone) return false;
+    m_pending.push_front(&batch);
+  }
+  m_wake.notify_one();
   return true;
 }
 
 // Reads the batch's rows from nextRow on. A worker that finds no
 // descriptor left stops at that row (`gaveBack`); the caller's thread lets
 // the walk free what it holds and tries the row once more.
-void VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
+// Returns true when the caller's thread handed the rest over (HandOver).
+bool VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
                                      bool& gaveBack, bool onCaller) {
   for (; batch.nextRow < batch.rows.size(); ++batch.nextRow) {
-    if (Cancelled()) return;
+    if (Cancelled()) return false;
     ListedFile& row = batch.rows[batch.nextRow];
+    const uint64_t start = NowNanoseconds();
     int error = ReadOneFile(reader.text, *batch.folder, row);
     if (OutOfDescriptors(error)) {
       if (!onCaller) {
         gaveBack = true;
-        return;
+        return false;
       }
       ReadAlone();
       if (m_freeDescriptors) m_freeDescriptors();
@@ -312,5 +352,12 @@ void VersionReadQueue::ReadRowsPlain(Reader& reader, ReadBatch& batch,
       error = ReadOneFile(reader.text, *batch.folder, row);
     }
     if (error) AddFileProblem(batch, row, error);
+    CountRead(1, start, onCaller);
+    if (onCaller && batch.nextRow + 1 < batch.rows.size()) {
+      ++batch.nextRow;  // the row just read
+      if (HandOver(batch)) return true;
+      --batch.nextRow;
+    }
   }
+  return false;
 }

@@ -29,6 +29,10 @@
 // The most files in one batch: few enough that two readers share a
 // folder's files, enough that a batch is worth one io_uring submission.
 inline constexpr size_t BATCH_FILES_MOST = 32;
+// The most files in one batch once reading waits on a slow file system:
+// there each file takes round trips, and a folder's files are shared out
+// among many readers, each holding a few of them.
+inline constexpr size_t SLOW_BATCH_FILES = 4;
 
 // Files of one folder whose rows the walk has begun: entryPath and name
 // are set; a reader fills version, size and write time.
@@ -87,6 +91,10 @@ class VersionReadQueue {
   // Whether reading has proved to wait on a slow file system (more
   // readers were started for it).
   bool SlowFileSystem() const { return m_slow; }
+  // The most files the walk puts in one batch now.
+  size_t BatchFiles() const {
+    return m_slow ? SLOW_BATCH_FILES : BATCH_FILES_MOST;
+  }
 
  private:
   struct Reader;
@@ -99,10 +107,12 @@ class VersionReadQueue {
   void Work(bool plain);
   ReadBatch* TakeNext(bool wait);
   // False when a worker gave the batch back for want of descriptors.
-  bool ReadBatchWith(Reader& reader, ReadBatch& batch, bool onCaller);
   bool ReadBatchOn(Reader& reader, ReadBatch& batch, bool onCaller);
-  void ReadRowsPlain(Reader& reader, ReadBatch& batch, bool& gaveBack,
+  bool ReadRowsPlain(Reader& reader, ReadBatch& batch, bool& gaveBack,
                      bool onCaller);
+  bool HandOver(ReadBatch& batch);
+  void CountRead(uint64_t files, uint64_t start, bool onCaller);
+  ReadBatch* WaitForRoom(ReadBatch* batch, bool& givenBack);
   void ReadWaiting();
   bool Cancelled() const;
 
@@ -114,6 +124,7 @@ class VersionReadQueue {
   std::unique_ptr<Reader> m_callerReader;
   std::mutex m_mutex;
   std::condition_variable m_wake;
+  std::condition_variable m_taken;  // a worker took a pending batch
   std::deque<ReadBatch*> m_pending;
   std::vector<ReadBatch*> m_givenBack;  // by workers out of descriptors
   bool m_closing = false;

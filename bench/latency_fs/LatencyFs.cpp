@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -28,8 +29,51 @@ namespace {
 std::string g_source;
 std::chrono::microseconds g_delay{0};
 
-void Wait() {
+// Operations served, by kind, printed at unmount: what a run cost the
+// file system, to compare tools by round trips rather than by seconds.
+enum Kind {
+  kGetAttr,
+  kOpenDir,
+  kReadDir,
+  kReleaseDir,
+  kOpen,
+  kRead,
+  kRelease,
+  kReadLink,
+  kKinds
+};
+const char* const kKindNames[kKinds] = {"getattr",    "opendir", "readdir",
+                                        "releasedir", "open",    "read",
+                                        "release",    "readlink"};
+std::atomic<long> g_served[kKinds];
+// Operations waiting at once, now and at the most, and their sum over
+// every operation's start (the mean in flight is that over the count).
+std::atomic<int> g_waiting{0};
+std::atomic<int> g_mostWaiting{0};
+std::atomic<long> g_waitingSum{0};
+
+void Wait(Kind kind) {
+  g_served[kind].fetch_add(1, std::memory_order_relaxed);
+  const int waiting = g_waiting.fetch_add(1, std::memory_order_relaxed) + 1;
+  g_waitingSum.fetch_add(waiting, std::memory_order_relaxed);
+  int most = g_mostWaiting.load(std::memory_order_relaxed);
+  while (waiting > most && !g_mostWaiting.compare_exchange_weak(
+                               most, waiting, std::memory_order_relaxed)) {
+  }
   if (g_delay.count() > 0) std::this_thread::sleep_for(g_delay);
+  g_waiting.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void PrintServed(void*) {
+  if (!std::getenv("LATENCY_FS_COUNTS")) return;
+  long total = 0;
+  for (int kind = 0; kind < kKinds; ++kind) {
+    std::fprintf(stderr, "%s %ld\n", kKindNames[kind], g_served[kind].load());
+    total += g_served[kind].load();
+  }
+  std::fprintf(stderr, "total %ld\nin flight: mean %.1f, most %d\n", total,
+               total ? static_cast<double>(g_waitingSum.load()) / total : 0.0,
+               g_mostWaiting.load());
 }
 
 std::string Real(const char* path) { return g_source + path; }
@@ -48,14 +92,14 @@ void* Init(fuse_conn_info* connection, fuse_config* config) {
 }
 
 int GetAttr(const char* path, struct stat* info, fuse_file_info* file) {
-  Wait();
+  Wait(kGetAttr);
   int result = file ? fstat(static_cast<int>(file->fh), info)
                     : lstat(Real(path).c_str(), info);
   return result == 0 ? 0 : -errno;
 }
 
 int OpenDir(const char* path, fuse_file_info* file) {
-  Wait();
+  Wait(kOpenDir);
   DIR* folder = opendir(Real(path).c_str());
   if (!folder) return -errno;
   file->fh = reinterpret_cast<uint64_t>(folder);
@@ -64,7 +108,7 @@ int OpenDir(const char* path, fuse_file_info* file) {
 
 int ReadDir(const char*, void* buffer, fuse_fill_dir_t fill, off_t,
             fuse_file_info* file, fuse_readdir_flags) {
-  Wait();
+  Wait(kReadDir);
   DIR* folder = reinterpret_cast<DIR*>(file->fh);
   rewinddir(folder);
   while (dirent* item = readdir(folder)) {
@@ -79,13 +123,13 @@ int ReadDir(const char*, void* buffer, fuse_fill_dir_t fill, off_t,
 }
 
 int ReleaseDir(const char*, fuse_file_info* file) {
-  Wait();
+  Wait(kReleaseDir);
   closedir(reinterpret_cast<DIR*>(file->fh));
   return 0;
 }
 
 int Open(const char* path, fuse_file_info* file) {
-  Wait();
+  Wait(kOpen);
   int fd = open(Real(path).c_str(), file->flags & ~O_NOFOLLOW);
   if (fd < 0) return -errno;
   file->fh = static_cast<uint64_t>(fd);
@@ -96,19 +140,19 @@ int Open(const char* path, fuse_file_info* file) {
 
 int Read(const char*, char* buffer, size_t size, off_t offset,
          fuse_file_info* file) {
-  Wait();
+  Wait(kRead);
   ssize_t got = pread(static_cast<int>(file->fh), buffer, size, offset);
   return got < 0 ? -errno : static_cast<int>(got);
 }
 
 int Release(const char*, fuse_file_info* file) {
-  Wait();
+  Wait(kRelease);
   close(static_cast<int>(file->fh));
   return 0;
 }
 
 int ReadLink(const char* path, char* buffer, size_t size) {
-  Wait();
+  Wait(kReadLink);
   ssize_t got = readlink(Real(path).c_str(), buffer, size - 1);
   if (got < 0) return -errno;
   buffer[got] = '\0';
@@ -144,6 +188,7 @@ int main(int argc, char** argv) {
   operations.read = Read;
   operations.release = Release;
   operations.readlink = ReadLink;
+  operations.destroy = PrintServed;
 
   // Many requests wait at once: the multithreaded loop with room for them.
   std::vector<char*> arguments = {argv[0], argv[2]};
