@@ -6,6 +6,7 @@
 // trimmed from both ends, which drops the separator after the last group and
 // the one after an empty first group. The separator may be this string's own
 // text.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -28,6 +29,17 @@ char* DigitsBackwards(char* end, uint64_t value) {
   } while (small != 0);
   return end;
 }
+
+// The three decimal digits of every number from 000 to 999.
+constexpr auto kTriples = [] {
+  std::array<char, 3000> triples{};
+  for (int n = 0; n < 1000; ++n) {
+    triples[3 * n] = static_cast<char>('0' + n / 100);
+    triples[3 * n + 1] = static_cast<char>('0' + n / 10 % 10);
+    triples[3 * n + 2] = static_cast<char>('0' + n % 10);
+  }
+  return triples;
+}();
 
 // Strips the bytes of `set` from both ends of text[0..length); returns the
 // new length (the text is moved to the front).
@@ -56,6 +68,31 @@ size_t TrimSet(char* text, size_t length, const char* set, size_t setLength) {
 
 }  // namespace
 
+LibString LibString::AssignGrouped(uint64_t magnitude, bool negative,
+                                   char separator) {
+  char area[32];  // 20 digits, 6 separators and a sign
+  char* const end = area + sizeof area;
+  char* p = end;
+  uint64_t value = magnitude;
+  // Whole groups of three from the right, each with its separator in front.
+  for (; value >= 1000; value /= 1000) {
+    const char* digits = &kTriples[3 * (value % 1000)];
+    p -= 4;
+    p[0] = separator;
+    p[1] = digits[0];
+    p[2] = digits[1];
+    p[3] = digits[2];
+  }
+  // The first group: its digits without leading zeros.
+  const char* digits = &kTriples[3 * value];
+  const int count = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+  p -= count;
+  for (int i = 0; i < count; ++i) p[i] = digits[3 - count + i];
+  if (negative) *--p = '-';
+  Assign(p, static_cast<int>(end - p));
+  return *this;
+}
+
 LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
                                    const char* separator, int mode) {
   // Mode 0 counts the high word in milliards, any other mode in units of 2^32.
@@ -65,6 +102,13 @@ LibString LibString::FormatGrouped(uint32_t low, uint32_t high,
   const bool negative = value < 0;
   const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value)
                                       : static_cast<uint64_t>(value);
+  // One separator byte that is no digit, the common case: trimming leaves
+  // exactly one between groups, so the text is written backwards in one
+  // pass, a separator after every third digit.
+  if (separator != nullptr && separator[0] != '\0' && separator[1] == '\0' &&
+      !(separator[0] >= '0' && separator[0] <= '9')) {
+    return AssignGrouped(magnitude, negative, separator[0]);
+  }
   char digitArea[24];
   char* const digitsEnd = digitArea + sizeof digitArea;
   const char* const digits = DigitsBackwards(digitsEnd, magnitude);

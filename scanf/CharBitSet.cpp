@@ -139,6 +139,49 @@ int CharBitSet::Parse(const char* expression, size_t length) {
   return static_cast<int>(length);
 }
 
+bool CharBitSet::ParsePlain(const char* expression, size_t length,
+                            bool tildeNegates) {
+  if (length < 2 || expression[0] != '[') return false;
+  const char* cursor = expression + 1;
+  const char* const end = expression + length - 1;  // the closing ']'
+  const bool negated =
+      cursor != end && (*cursor == '^' || (tildeNegates && *cursor == '~'));
+  if (negated) ++cursor;
+  Clear();
+  if (cursor == end || (*cursor == '-' && cursor + 1 == end)) {
+    Fill();
+  } else {
+    // As Parse reads a body: a '-' at the body's end (and the one in
+    // front) is an upper end of 255.
+    if (*cursor == '-') {
+      ++cursor;
+      if (cursor != end && *cursor == '\\') return false;
+      AddRange(0, cursor != end ? static_cast<unsigned char>(*cursor++) : 255);
+    }
+    while (cursor != end) {
+      const auto lo = static_cast<unsigned char>(*cursor);
+      if (lo == '\\' || (lo == '[' && cursor + 1 != end && cursor[1] == ':'))
+        return false;
+      ++cursor;
+      if (cursor == end || *cursor != '-') {
+        Add(lo);
+        continue;
+      }
+      ++cursor;
+      if (cursor == end) {
+        AddRange(lo, 255);
+        continue;
+      }
+      const auto hi = static_cast<unsigned char>(*cursor);
+      if (hi == '\\') return false;
+      ++cursor;
+      AddRange(lo < hi ? lo : hi, lo < hi ? hi : lo);
+    }
+  }
+  if (negated) Invert();
+  return true;
+}
+
 int BracketExprLength(const char* text) {
   if (text == nullptr || *text != '[') return 0;
   const char* cursor = text;

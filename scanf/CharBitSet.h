@@ -45,6 +45,12 @@ class CharBitSet {
   // Parse over the first `length` characters of `expression`, for callers
   // that know the length already.
   int Parse(const char* expression, size_t length);
+  // Parse of a whole bracket expression of `length` characters (its '['
+  // through its closing ']') straight into the set, in one pass and without
+  // copying it, reading a leading '~' as '^' when `tildeNegates`. Only
+  // expressions without escapes or class names are read this way: false,
+  // with the set unspecified, for any other, which Parse then reads.
+  bool ParsePlain(const char* expression, size_t length, bool tildeNegates);
 
   bool operator==(const CharBitSet& other) const = default;
 

@@ -77,9 +77,64 @@ void TakeExponent(FloatText& number, ScanField& field) {
   number.TakeDigits();
 }
 
+// Stores a field's value as its conversion and size ask, rounded to the
+// precision when one is given.
+void StoreFloat(const ScanField& field, double value) {
+  if (field.hasPrecision) value = RoundToPlaces(value, field.precision);
+  if (field.conversion == 'f' && field.size == ScanSize::kDefault) {
+    *static_cast<float*>(field.destination) = static_cast<float>(value);
+  } else {
+    *static_cast<double*>(field.destination) = value;
+  }
+}
+
+bool IsDigit(char ch) { return HasAnyClass(ch, CLASS_DEC); }
+
+// A field without a width read straight from the text: its extent found in
+// one pass by the grammar the character reader follows, and that stretch
+// converted in place. False, with the reader untouched, when the field has
+// no digits, would reach the limit of places, or lies outside the range of
+// a double: the character reader then takes it.
+bool ScanPlainFloat(ScanReader& in, ScanField& field) {
+  const char* const start = in.last > 0 ? in.cursor - 1 : in.cursor;
+  const char* p = start;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  const char* const digits = p;
+  while (IsDigit(*p)) ++p;
+  bool hasDigits = p != digits;
+  if (*p == '.') {
+    const char* const fraction = ++p;
+    while (IsDigit(*p)) ++p;
+    hasDigits = hasDigits || p != fraction;
+  }
+  if (!hasDigits) return false;
+  int exponentSign = 0;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '-' || *p == '+') {
+      ++p;
+      exponentSign = 1;  // takes no place without a width
+    }
+    while (IsDigit(*p)) ++p;
+  }
+  if (p - digits - exponentSign >= kFloatFieldMaxPlaces) return false;
+  double value = 0;
+  if (field.assign) {
+    if (std::from_chars(digits, p, value).ec != std::errc()) return false;
+    if (negative) value = -value;
+  }
+  in.Unread();
+  in.Advance(static_cast<int>(p - start));
+  in.Peek();  // the character after the field: read, then left unread
+  if (field.assign) StoreFloat(field, value);
+  return true;
+}
+
 }  // namespace
 
 bool ScanFloatField(ScanReader& in, ScanField& field, char* text) {
+  if (!field.hasWidth && ScanPlainFloat(in, field)) return true;
   const bool negative = in.last == '-';
   if (negative) *text++ = '-';
   if (negative || in.last == '+') {
@@ -103,12 +158,6 @@ bool ScanFloatField(ScanReader& in, ScanField& field, char* text) {
   *number.out = '\0';
   if (!number.hasDigits) return false;
   if (!field.assign) return true;
-  double value = ConvertFloatText(text - (negative ? 1 : 0));
-  if (field.hasPrecision) value = RoundToPlaces(value, field.precision);
-  if (field.conversion == 'f' && field.size == ScanSize::kDefault) {
-    *static_cast<float*>(field.destination) = static_cast<float>(value);
-  } else {
-    *static_cast<double*>(field.destination) = value;
-  }
+  StoreFloat(field, ConvertFloatText(text - (negative ? 1 : 0)));
   return true;
 }

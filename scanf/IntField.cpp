@@ -104,13 +104,20 @@ template <unsigned kBase>
 int TakeDigits(const int8_t* values, const unsigned char* text, int limit,
                uint64_t* accumulator, uint64_t base = kBase) {
   uint64_t value = 0;
-  int taken = 0;
-  for (int digit; taken < limit && (digit = values[text[taken]]) >= 0;
-       ++taken) {
-    value = value * (kBase != 0 ? kBase : base) + static_cast<uint64_t>(digit);
+  const unsigned char* p = text;
+  if (limit == INT_MAX) {
+    // No width: the run ends at the first non-digit, at the latest at the
+    // NUL, so the loop needs no count.
+    for (int digit; (digit = values[*p]) >= 0; ++p) {
+      value = value * (kBase != 0 ? kBase : base) + static_cast<uint64_t>(digit);
+    }
+  } else {
+    for (int digit; p - text < limit && (digit = values[*p]) >= 0; ++p) {
+      value = value * (kBase != 0 ? kBase : base) + static_cast<uint64_t>(digit);
+    }
   }
   *accumulator = value;
-  return taken;
+  return static_cast<int>(p - text);
 }
 
 int BaseOf(char conversion) {
@@ -214,11 +221,36 @@ bool TakePrefix(ScanReader& in, ScanField& field) {
   return true;
 }
 
-}  // namespace
+// The digits of a fixed-base conversion read in one pass, when the run of
+// them ends the number's token: then no prefix or suffix can name another
+// base (the run does not start with one, and its last digit is no suffix
+// letter), so the token needs no second look. False, with nothing taken,
+// for every other field; DetectForm then decides.
+bool TakePlainRun(const char* text, const ScanField& field, int limit,
+                  uint64_t* accumulator, int* taken) {
+  const char conversion = field.conversion;
+  if (conversion == 'i' || (text[0] == '0' && IsPrefixLetter(text[1])))
+    return false;
+  const auto* digits = reinterpret_cast<const unsigned char*>(text);
+  const int8_t* values = DigitTableOf(conversion);
+  const int count =
+      conversion == 'x'   ? TakeDigits<16>(values, digits, limit, accumulator)
+      : conversion == 'b' ? TakeDigits<2>(values, digits, limit, accumulator)
+      : conversion == 'o' ? TakeDigits<8>(values, digits, limit, accumulator)
+                          : TakeDigits<10>(values, digits, limit, accumulator);
+  constexpr uint32_t kEnds = CLASS_EOT | CLASS_SPACE | CLASS_OP | CLASS_PUNCT;
+  if (count == 0 || count >= limit || !HasAnyClass(text[count], kEnds) ||
+      IsSuffixLetter(text[count - 1]))
+    return false;
+  *taken = count;
+  return true;
+}
 
-bool ScanIntField(ScanReader& in, ScanField& field) {
-  bool negative = false;
-  if (!TakeSign(in, field, &negative)) return false;
+// The digit run of any field, its base decided by DetectForm; steps over an
+// accepted prefix and gives the suffix letter that the field may consume.
+// False when the width cannot hold the prefix.
+bool TakeDetectedRun(ScanReader& in, ScanField& field, uint64_t* accumulator,
+                     int* taken, const char** suffix) {
   const char* digitsStart = CurrentText(in);
   IntBaseForm form = IntBaseForm::kNone;
   // Only %i reads in the detected base; the others need just the form.
@@ -227,7 +259,7 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   // %i reads in the detected base; without one, it reads decimal digits.
   const char conversion =
       wantLetter ? (letter != 0 ? letter : 'd') : field.conversion;
-  const char* suffix =
+  *suffix =
       form == IntBaseForm::kSuffix ? IntTokenEnd(digitsStart) - 1 : nullptr;
   if (form == IntBaseForm::kPrefix && !TakePrefix(in, field)) return false;
 
@@ -237,10 +269,26 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   const uint64_t base = static_cast<uint64_t>(BaseOf(conversion));
   const auto* text = reinterpret_cast<const unsigned char*>(CurrentText(in));
   const int limit = field.hasWidth ? field.width : INT_MAX;
+  *taken = base == 10 ? TakeDigits<10>(values, text, limit, accumulator)
+                      : TakeDigits<0>(values, text, limit, accumulator, base);
+  return true;
+}
+
+}  // namespace
+
+bool ScanIntField(ScanReader& in, ScanField& field) {
+  bool negative = false;
+  if (!TakeSign(in, field, &negative)) return false;
   uint64_t accumulator = 0;
-  const int taken =
-      base == 10 ? TakeDigits<10>(values, text, limit, &accumulator)
-                 : TakeDigits<0>(values, text, limit, &accumulator, base);
+  int taken = 0;
+  const char* suffix = nullptr;
+  if (!TakePlainRun(CurrentText(in), field,
+                    field.hasWidth ? field.width : INT_MAX, &accumulator,
+                    &taken) &&
+      !TakeDetectedRun(in, field, &accumulator, &taken, &suffix)) {
+    return false;
+  }
+  const int limit = field.hasWidth ? field.width : INT_MAX;
   // The reader as the character-by-character reading leaves it: the last
   // digit taken when the width ran out, else the character after the run
   // read and, unless it is the suffix letter, left unread.

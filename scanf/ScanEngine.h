@@ -23,6 +23,18 @@ inline constexpr size_t kBuiltDirectiveExtra = 14;
 // long run of repetitions keeps it small.
 inline constexpr size_t kCopyCompactionThreshold = 4096;
 
+// Takes the run of members of `set` at the reader's cursor, up to the
+// field's width, as reading each one and leaving the first non-member unread
+// would; returns the run's length. The width is used up.
+int TakeSetRun(const CharBitSet& set, ScanReader& source, ScanField& field);
+
+// A format that is one numeric or plain bracket directive and nothing else
+// ("%d", "%lf", "%[a-z]"), scanned without the engine's working state: true
+// with *result set when the format is one, false (nothing read, nothing
+// taken from `args`) for any other.
+bool ScanSingleField(const char* text, const char* format, va_list args,
+                     int* result);
+
 class ScanEngine {
  public:
   ScanEngine(const char* text, const char* format, va_list args);
@@ -46,7 +58,6 @@ class ScanEngine {
   int PrepareBracket(size_t conversionIndex, bool* complement);
   void ReadCharacters(ScanReader& source, const Directive& directive,
                       ScanField& field);
-  int TakeRun(ScanReader& source, ScanField& field) const;
   char* ReadWideCharacters(ScanReader& source, ScanField& field, char* out);
   void ReadQuotedField(const Directive& directive, ScanField& field);
   void InsertExpansions(const Directive& directive, size_t conversionIndex,
@@ -69,6 +80,7 @@ class ScanEngine {
   size_t m_format = 0;  // index of the format cursor in the working copy
   ScanBuffer<kWorkAreaSize> m_work;
   CharBitSet m_set;
+  int m_bracketLength = 0;  // of the directive's bracket expression, if any
   int m_completed = 0;  // directives completed, suppressed ones included
   int m_assigned = 0;   // fields stored: the result
   va_list m_args;

@@ -26,6 +26,8 @@ char* InsertRepeated(char* buffer, const char* text, int n) {
 }
 
 int ScanText(const char* text, const char* format, va_list args) {
+  int result = 0;
+  if (ScanSingleField(text, format, args, &result)) return result;
   ScanEngine engine(text, format, args);
   return engine.Run();
 }
@@ -96,8 +98,9 @@ bool ScanEngine::RunDirective() {
   // Nor does a bracket expression without its ']', which ends the scan: the
   // caller may not have passed an address for it.
   const bool literal = !IsFieldConversion(directive.conversion);
-  const bool unclosed =
-      directive.conversion == '[' && BracketExprLength(conversion) == 0;
+  m_bracketLength =
+      directive.conversion == '[' ? BracketExprLength(conversion) : 0;
+  const bool unclosed = directive.conversion == '[' && m_bracketLength == 0;
   if (field.assign && !literal && !unclosed) {
     field.destination = va_arg(m_args, void*);
   }

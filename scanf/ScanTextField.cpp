@@ -52,19 +52,21 @@ bool ScanEngine::ScanTextField(const Directive& directive, ScanField& field,
   return true;
 }
 
-// Cuts the bracket expression at the conversion index out of the working
-// copy into the work area and builds the character set from it. A leading
-// '~' reads as '^'. Returns the expression's length, 0 when it is unclosed.
+// Builds the character set from the bracket expression at the conversion
+// index: straight from the format when it has no escapes or class names,
+// else from a copy cut out into the work area. A leading '~' reads as '^'.
+// Returns the expression's length, 0 when it is unclosed.
 int ScanEngine::PrepareBracket(size_t conversionIndex, bool* complement) {
   const char* open = Format() + conversionIndex;
-  const int length = BracketExprLength(open);
+  const int length = m_bracketLength;  // measured when the directive was read
   if (length == 0) return 0;
   const size_t size = static_cast<size_t>(length);
   char* expression = m_work.Reserve(
       std::max(kWorkAreaSize, BuiltOffset(size) + size + kBuiltDirectiveExtra));
+  *complement = open[1] == '~';
+  if (m_set.ParsePlain(open, size, true)) return length;
   std::memcpy(expression, open, size);
   expression[size] = '\0';
-  *complement = expression[1] == '~';
   if (*complement) expression[1] = '^';
   m_set.Parse(expression, size);
   return length;
@@ -78,7 +80,7 @@ void ScanEngine::ReadCharacters(ScanReader& source, const Directive& directive,
   if (directive.wide) {
     out = ReadWideCharacters(source, field, out);
   } else {
-    const int taken = TakeRun(source, field);
+    const int taken = TakeSetRun(m_set, source, field);
     if (!field.assign) return;
     // The destination may overlap the text being scanned.
     std::memmove(out, source.cursor - taken, static_cast<size_t>(taken));
@@ -94,17 +96,27 @@ void ScanEngine::ReadCharacters(ScanReader& source, const Directive& directive,
 // Takes the run of set members at the reader's cursor, up to the width, as
 // reading each one and leaving the first non-member unread would; returns
 // the run's length.
-int ScanEngine::TakeRun(ScanReader& source, ScanField& field) const {
+int TakeSetRun(const CharBitSet& set, ScanReader& source, ScanField& field) {
   const unsigned char* text =
       reinterpret_cast<const unsigned char*>(source.cursor);
   const int limit = field.hasWidth ? field.width : INT_MAX;
   // The characters that end the text, NUL and 0x1A, never join a field:
   // without them in the set, one bit test per character decides.
-  CharBitSet run = m_set;
+  CharBitSet run = set;
   run.Remove('\0');
   run.Remove('\x1A');
   int taken = 0;
-  while (taken < limit && run.Contains(text[taken])) ++taken;
+  if (limit == INT_MAX) {
+    // No width: the run ends at its first non-member, at the latest at the
+    // NUL; four tests a round, as a hand-written loop would unroll them.
+    while (run.Contains(text[taken]) && run.Contains(text[taken + 1]) &&
+           run.Contains(text[taken + 2]) && run.Contains(text[taken + 3])) {
+      taken += 4;
+    }
+    while (run.Contains(text[taken])) ++taken;
+  } else {
+    while (taken < limit && run.Contains(text[taken])) ++taken;
+  }
   source.Advance(taken);
   if (taken < limit) source.Peek();  // the first non-member: read, unread
   if (field.hasWidth) field.width -= taken;

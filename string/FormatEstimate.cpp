@@ -31,6 +31,10 @@ int64_t TextItem(const FormatSpec& spec, const void* text, bool wide) {
 
 }  // namespace
 
+int64_t EstimateNarrowTextItem(const FormatSpec& spec, int64_t length) {
+  return FitTextItem(spec, std::max<int64_t>(length, 1));
+}
+
 int64_t EstimateItem(const FormatSpec& spec, FormatArgument argument,
                      const FormatValue& value) {
   const int64_t widthAndPrecision = int64_t{spec.width} + spec.precision;

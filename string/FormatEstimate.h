@@ -16,6 +16,10 @@
 int64_t EstimateItem(const FormatSpec& spec, FormatArgument argument,
                      const FormatValue& value);
 
+// EstimateItem of a narrow text conversion whose text (the null pointer's
+// "(null)" for a null one) is `length` characters long.
+int64_t EstimateNarrowTextItem(const FormatSpec& spec, int64_t length);
+
 // The length estimate of the whole format with its arguments: each plain
 // character 1, %% 1, each conversion its # flags (2 each), its item and 1.
 // Takes the arguments as the writer would, measures each text argument once

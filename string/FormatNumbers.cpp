@@ -109,6 +109,26 @@ int PrefixOf(const FormatSpec& spec, const IntegerValue& value,
   return 0;
 }
 
+// Conversions up to this long are written in one piece by WriteInteger.
+constexpr int64_t kShortConversion = 64;
+
+struct IntegerPrefix {
+  const char* text;
+  int length;
+};
+
+// Writes the pieces of an integer conversion at `out`: spaces, the sign or
+// 0x, zeros, the digits, spaces. Byte loops: the pieces are a few bytes.
+void WriteInteger(char* out, int64_t spacesBefore, IntegerPrefix prefix,
+                  int64_t zeros, const char* digits, int64_t digitCount,
+                  int64_t spacesAfter) {
+  for (int64_t i = 0; i < spacesBefore; ++i) *out++ = ' ';
+  for (int i = 0; i < prefix.length; ++i) *out++ = prefix.text[i];
+  for (int64_t i = 0; i < zeros; ++i) *out++ = '0';
+  for (int64_t i = 0; i < digitCount; ++i) *out++ = digits[i];
+  for (int64_t i = 0; i < spacesAfter; ++i) *out++ = ' ';
+}
+
 }  // namespace
 
 void PutInteger(FormatSink& sink, const FormatSpec& spec,
@@ -143,11 +163,37 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
     zeros += padding;
     padding = 0;
   }
+  if (padding < 0) padding = 0;
+  const int64_t total = padding + prefixLength + zeros + digitCount;
+  // A short conversion that fits goes straight into the area in one piece.
+  if (total <= kShortConversion) {
+    if (char* out = sink.Claim(static_cast<size_t>(total))) {
+      return WriteInteger(out, field.left ? 0 : padding,
+                          {prefix, prefixLength}, zeros, digits, digitCount,
+                          field.left ? padding : 0);
+    }
+  }
   if (!field.left) sink.PutRepeated(' ', padding);
   sink.Put(prefix, static_cast<size_t>(prefixLength));
   sink.PutRepeated('0', zeros);
   sink.Put(digits, static_cast<size_t>(digitCount));
   if (field.left) sink.PutRepeated(' ', padding);
+}
+
+int WriteBareInteger(char* out, char conversion, int value) {
+  const bool isSigned = conversion == 'd' || conversion == 'i';
+  const bool negative = isSigned && value < 0;
+  const uint64_t magnitude =
+      !isSigned  ? static_cast<unsigned>(value)
+      : negative ? 0 - static_cast<uint64_t>(static_cast<int64_t>(value))
+                 : static_cast<uint64_t>(value);
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  const char* digits = DigitsBackwards(end, magnitude, conversion);
+  char* p = out;
+  if (negative) *p++ = '-';
+  while (digits != end) *p++ = *digits++;
+  return static_cast<int>(p - out);
 }
 
 namespace {

@@ -20,3 +20,8 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
 // Writes a real conversion of `spec`; fails the sink for a width or
 // precision no string can hold or when the C library fails.
 void PutReal(FormatSink& sink, const FormatSpec& spec, double value);
+
+// Writes a conversion of d, i, u, o, x or X with no flags, width, precision
+// or prefix, of the int `value`, at `out` (room for 12 characters); returns
+// its length. The same text as PutInteger writes for it.
+int WriteBareInteger(char* out, char conversion, int value);

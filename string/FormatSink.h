@@ -31,6 +31,15 @@ class FormatSink {
     if (fits > 0) std::memset(dest_ + length_, ch, static_cast<size_t>(fits));
     length_ += n;
   }
+  // The place of the next n characters when all of them fit the area, for
+  // the caller to write there itself; they count as written. Null, with
+  // nothing counted, when they do not fit.
+  char* Claim(size_t n) {
+    if (static_cast<int64_t>(n) > Room()) return nullptr;
+    char* const at = dest_ + length_;
+    length_ += static_cast<int64_t>(n);
+    return at;
+  }
   // Marks the output as one no string can hold.
   void Fail() { length_ = int64_t{kMaxFormattedLength} + 1; }
   int64_t Length() const { return length_; }

@@ -82,10 +82,37 @@ FormatArgument TextArgument(const FormatSpec& spec, bool wideByDefault) {
                        : FormatArgument::kNarrowText;
 }
 
+// Conversion characters that neither start a flag, a width, a precision or
+// a size prefix: a conversion made of one of them alone has nothing more to
+// read, the common case.
+bool IsBareConversion(char ch) {
+  switch (ch) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
+    case 's':
+    case 'c':
+    case 'f':
+    case 'e':
+    case 'g':
+    case 'p':
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 FormatSpec ParseFormatSpec(const char*& cursor, FormatArgs& args) {
   FormatSpec spec;
+  if (IsBareConversion(*cursor)) {
+    spec.conversion = *cursor;
+    return spec;
+  }
   const char* p = ParseFlags(cursor, args, spec);
   // Digits are read as the width only while the width is still 0: after a *
   // that gave a non-zero width they are not read, and the first of them ends

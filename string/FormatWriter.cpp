@@ -51,6 +51,27 @@ void PutNarrowText(FormatSink& sink, const FormatSpec& spec, const char* text) {
   PutPadded(sink, spec, text, length);
 }
 
+// A narrow text conversion on the walk that also estimates: the text is
+// measured once for both. Returns where the plain text resumes.
+const char* PutMeasuredText(const char* cursor, const FormatSpec& spec,
+                            const void* argument, FormatSink& sink,
+                            int64_t* estimate) {
+  const char* text =
+      argument != nullptr ? static_cast<const char*>(argument) : kNullText;
+  const size_t length = std::strlen(text);
+  *estimate += 2 * int64_t{spec.alternateCount} +
+               EstimateNarrowTextItem(spec, static_cast<int64_t>(length)) + 1;
+  if (ExceedsConversionLength(spec, false)) {
+    sink.Fail();
+  } else if (FieldOf(spec).width <= static_cast<int64_t>(length) &&
+             !(spec.hasPrecision && spec.precision >= 0)) {
+    sink.Put(text, length);  // no padding and no cut: the text as it is
+  } else {
+    PutPadded(sink, spec, text, CutToPrecision(spec, length));
+  }
+  return cursor + 1;
+}
+
 void PutWideText(FormatSink& sink, const FormatSpec& spec,
                  const char16_t* text) {
   if (text == nullptr) return PutNarrowText(sink, spec, nullptr);
@@ -121,6 +142,9 @@ const char* PutConversion(const char* cursor, FormatArgs& args,
   const FormatSpec spec = ParseFormatSpec(cursor, args);
   const FormatArgument argument = FormatArgumentOf(spec);
   const FormatValue value = TakeFormatArgument(argument, args);
+  if (argument == FormatArgument::kNarrowText && estimate != nullptr) {
+    return PutMeasuredText(cursor, spec, value.p, sink, estimate);
+  }
   if (estimate != nullptr) {
     *estimate += 2 * int64_t{spec.alternateCount} +
                  EstimateItem(spec, argument, value) +

@@ -426,6 +426,8 @@ class LibString {
   /// @}
 
  private:
+  // FormatGrouped with one separator byte that is no digit.
+  LibString AssignGrouped(uint64_t magnitude, bool negative, char separator);
   // operator+= of a character when the block must grow.
   LibString& AppendSlow(char ch);
 

@@ -14,6 +14,7 @@
 
 #include "string/BlockRules.h"
 #include "string/FormatEstimate.h"
+#include "string/FormatNumbers.h"
 #include "string/FormatWriter.h"
 #include "string/LibString.h"
 
@@ -27,6 +28,27 @@ int SaturateToInt(int64_t value) {
 // also counts the estimate, then copied into the new block.
 constexpr int kFirstWriteRoom = 256;
 
+// The conversion of a format that is "%d", "%i", "%u", "%o", "%x" or "%X"
+// alone, else 0. Its estimate is that of any int conversion without a width
+// or precision: 32, and 1 for the conversion character.
+char BareIntegerConversion(const char* format) {
+  if (format == nullptr || format[0] != '%' || format[1] == '\0' ||
+      format[2] != '\0')
+    return 0;
+  switch (format[1]) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+      return format[1];
+    default:
+      return 0;
+  }
+}
+constexpr int kBareIntegerEstimate = 33;
+
 }  // namespace
 
 int LibString::EstimateFormatLength(const char* format, va_list argList) {
@@ -34,6 +56,18 @@ int LibString::EstimateFormatLength(const char* format, va_list argList) {
 }
 
 void LibString::FormatV(const char* format, va_list args) {
+  // The commonest short format, one integer alone, on a block that a fresh
+  // one would equal: written straight into it, with no walk.
+  if (const char conversion = BareIntegerConversion(format);
+      conversion != 0 &&
+      GetHeader()->nBufferLength == AreaForCharacters(kBareIntegerEstimate)) {
+    va_list copy;
+    va_copy(copy, args);
+    const int value = va_arg(copy, int);
+    va_end(copy);
+    SetLength(WriteBareInteger(m_pszText, conversion, value));
+    return;
+  }
   // One walk writes the output into a local area and counts the estimate;
   // only an output longer than that area is written a second time, straight
   // into the new block.

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 #include "string/LibString.h"
@@ -70,16 +74,55 @@ int FoldedDifference(const char* a, const char* b, size_t n, size_t* at) {
   return 0;
 }
 
-// CompareNoCaseAscii of the string's C text and `right`, a word at a time:
-// the string's length bounds its side, so only `right` is measured.
+// Whether 16 bytes at `p` lie within one page, so that loading them reads
+// no page the text does not reach.
+bool WithinOnePage(const char* p) {
+  return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16;
+}
+
+// Steps over the leading 16-byte blocks in which the two texts are equal
+// with A-Z read as a-z and `right` has no NUL; `left` has at least `n`
+// bytes. Returns where the byte-by-byte comparison resumes.
+size_t SkipEqualBlocks(const char* left, size_t n, const char* right) {
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'A'));
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  // A-Z are the bytes that the shift moves to -128..-103 (signed).
+  auto fold = [&](__m128i x) {
+    const __m128i upper = _mm_cmplt_epi8(_mm_add_epi8(x, shift), limit);
+    return _mm_or_si128(x, _mm_and_si128(upper, caseBit));
+  };
+  for (; i + 16 <= n && WithinOnePage(right + i); i += 16) {
+    const __m128i x =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + i));
+    const __m128i y =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(right + i));
+    const __m128i same = _mm_cmpeq_epi8(fold(x), fold(y));
+    const __m128i nul = _mm_cmpeq_epi8(y, _mm_setzero_si128());
+    if (_mm_movemask_epi8(_mm_andnot_si128(nul, same)) != 0xFFFF) break;
+  }
+#endif
+  return i;
+}
+
+// CompareNoCaseAscii of the string's C text and `right`: equal blocks are
+// skipped 16 bytes at a time, and the rest compared byte by byte up to the
+// first difference or the end of either text. The string's length bounds
+// its side; a NUL inside the string ends its C text there, which then sorts
+// first (-1).
 int CompareNoCase(const char* left, int leftLength, const char* right) {
-  const size_t rightLength = std::strlen(right);
-  const size_t common = std::min(static_cast<size_t>(leftLength), rightLength);
-  size_t at = 0;
-  const int difference = FoldedDifference(left, right, common, &at);
-  // A NUL inside the string ends its C text there: it is the shorter one.
-  if (difference != 0) return left[at] == '\0' ? -1 : difference;
-  return (left[common] != '\0') - (rightLength > common);
+  const size_t length = static_cast<size_t>(leftLength);
+  for (size_t i = SkipEqualBlocks(left, length, right);; ++i) {
+    const auto a = static_cast<unsigned char>(left[i]);
+    const auto b = static_cast<unsigned char>(right[i]);
+    if (i == length || b == '\0') {
+      return (i < length && a != '\0') - (b != '\0');
+    }
+    const int difference = FoldAscii(a) - FoldAscii(b);
+    if (difference != 0) return a == '\0' ? -1 : difference;
+  }
 }
 
 // True when the n bytes match under the case rule.

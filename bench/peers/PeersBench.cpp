@@ -40,6 +40,7 @@ struct Side {
   std::string name;
   bool ours;
   std::function<std::string()> output;  // the text one call produces
+  std::function<void()> call;           // one call, its result discarded
 };
 
 struct Case {
@@ -58,8 +59,12 @@ std::vector<Case>& Cases() {
 template <typename Op, typename Show>
 void AddSide(const char* name, bool ours, Op op, Show show) {
   Case& current = Cases().back();
-  current.sides.push_back(
-      {name, ours, [op, show]() mutable { return show(op()); }});
+  current.sides.push_back({name, ours,
+                           [op, show]() mutable { return show(op()); },
+                           [op]() mutable {
+                             auto result = op();
+                             benchmark::DoNotOptimize(result);
+                           }});
   const std::string full = current.name + "/" + name;
   benchmark::RegisterBenchmark(full.c_str(),
                                [op](benchmark::State& state) mutable {
@@ -629,6 +634,21 @@ void PrintRatios(const std::map<std::string, double>& times) {
   }
 }
 
+// Runs one side ("case/side") `count` times and nothing else, for counting
+// its instructions under callgrind where wall time is too noisy: the count
+// per call is (count at N calls - count at 0 calls) / N.
+int RunCalls(const char* fullName, long count) {
+  for (const Case& c : Cases()) {
+    for (const Side& side : c.sides) {
+      if (c.name + "/" + side.name != fullName) continue;
+      for (long i = 0; i < count; ++i) side.call();
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "no side named %s\n", fullName);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -637,6 +657,9 @@ int main(int argc, char** argv) {
   StringCases();
   ConverterCases();
   if (!SidesAgree()) return 1;
+  if (argc == 4 && std::strcmp(argv[1], "--calls") == 0) {
+    return RunCalls(argv[2], std::atol(argv[3]));
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RecordingReporter reporter;

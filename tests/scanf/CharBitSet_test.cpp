@@ -102,6 +102,36 @@ TEST(CharBitSet, ParseBuildsTheExpressionsSet) {
   }
 }
 
+// The one-pass reader of plain expressions against Parse, on every bracket
+// expression of up to five body characters from an alphabet of the
+// characters that mean something in one.
+TEST(CharBitSet, ParsePlainAgreesWithParse) {
+  const std::string alphabet = "az-^~][:\\";
+  int plain = 0;
+  std::vector<std::string> bodies = {""};
+  for (size_t round = 0; round < 5; ++round) {
+    std::vector<std::string> longer;
+    for (const std::string& body : bodies) {
+      for (const char ch : alphabet) longer.push_back(body + ch);
+    }
+    for (const std::string& body : longer) {
+      const std::string expression = "[" + body + "]";
+      const int length = BracketExprLength(expression.c_str());
+      if (length == 0) continue;
+      CharBitSet fast;
+      if (!fast.ParsePlain(expression.data(), length, true)) continue;
+      ++plain;
+      std::string copy = expression.substr(0, length);
+      if (copy[1] == '~') copy[1] = '^';
+      CharBitSet slow;
+      slow.Parse(copy.c_str(), copy.size());
+      ASSERT_EQ(Members(fast), Members(slow)) << expression;
+    }
+    bodies = std::move(longer);
+  }
+  EXPECT_GT(plain, 1000);  // the plain reader took most of them
+}
+
 TEST(CharBitSet, UkrainianClassHoldsItsLettersAndTheApostrophe) {
   CharBitSet set;
   set.Parse("[[:ukr:]]");

@@ -114,3 +114,39 @@ TEST(FloatField, TakesAtMost349Places) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field without a width is read straight from the text; with a width too
+// large to matter it goes character by character. Both must take the same
+// characters and give the same value, bit for bit.
+TEST(ScanFloatField, StraightReadingAgreesWithCharacterReading) {
+  const std::string manyDigits(400, '7');
+  // Fields about the limit of places: 348 and 349 digits, and an exponent
+  // whose sign (which takes a place only with a width) keeps it under.
+  const std::string justUnder(348, '7');
+  const std::string atLimit(349, '7');
+  const std::string signedExponent = std::string(346, '7') + "e+1";
+  const char* const texts[] = {
+      "-12345.6789e-3", "3.14",   "+2.5",   "1e+5",   "1e",    "1e+",
+      "1.5E-2x",        ".5",     "5.",     "-0",     "-.e1",  ".",
+      "1e400",          "1e-400", "0.1 2",  "12,5",   "--1",   "e5",
+      "+",              "",       "00012.50000e0003",   manyDigits.c_str(),
+      justUnder.c_str(), atLimit.c_str(), signedExponent.c_str(),
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    double straight = -1;
+    double stepped = -1;
+    int straightCount = -1;
+    int steppedCount = -1;
+    const int straightResult = ScanOf(text, "%lf%n", &straight, &straightCount);
+    const int steppedResult =
+        ScanOf(text, "%1000lf%n", &stepped, &steppedCount);
+    EXPECT_EQ(straightResult, steppedResult);
+    EXPECT_EQ(straightCount, steppedCount);
+    EXPECT_EQ(0, std::memcmp(&straight, &stepped, sizeof straight));
+  }
+}
+
+}  // namespace

@@ -113,6 +113,25 @@ TEST(LibStringFormat, AreaComesFromTheEstimate) {
   EXPECT_EQ(Area(s), 44);
 }
 
+// One integer conversion alone is written straight into a block of the
+// same area: the same text as the C library's, the locale kept, and the
+// same area as a fresh block.
+TEST(LibStringFormat, BareIntegerIntoAKeptBlock) {
+  const int values[] = {INT_MIN, -1234567, -1, 0, 7, 255, INT_MAX};
+  for (const char* format : {"%d", "%i", "%u", "%o", "%x", "%X"}) {
+    for (const int value : values) {
+      SCOPED_TRACE(std::string(format) + " of " + std::to_string(value));
+      LibString s;
+      s.Format("%d", 1);  // a block of the area the next Format gives
+      s.SetLocale(25, 1);
+      s.Format(format, value);
+      EXPECT_EQ(Text(s), CLibrary(format, value));
+      EXPECT_EQ(Area(s), 36);
+      EXPECT_EQ(s.GetLocale(), 0x0419u);
+    }
+  }
+}
+
 TEST(LibStringFormat, WindowsConventions) {
   EXPECT_EQ(Formatted("plain text"), "plain text");
   EXPECT_EQ(Formatted("100%%"), "100%");

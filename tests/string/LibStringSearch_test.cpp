@@ -1,6 +1,7 @@
 // LibString searches, counts and comparisons, and FindClassInText.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -198,10 +199,17 @@ std::string RandomText(std::mt19937& random, size_t maxLength) {
 // texts, at every length around the word size and with NULs inside.
 TEST(LibStringSearch, ComparisonsAgreeWithByteWiseReference) {
   std::mt19937 random(20261217);
-  for (int round = 0; round < 20000; ++round) {
-    std::string left = RandomText(random, 20);
-    std::string right = RandomText(random, 20);
+  for (int round = 0; round < 40000; ++round) {
+    // Texts of up to 20 bytes, then of up to 70 (several 16-byte blocks).
+    const size_t maxLength = round < 20000 ? 20 : 70;
+    std::string left = RandomText(random, maxLength);
+    std::string right = RandomText(random, maxLength);
     if (random() % 2 != 0) right = left.substr(0, random() % (left.size() + 1));
+    if (random() % 2 != 0) {  // the same letters in the other case
+      for (char& ch : right) {
+        if ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'z') ch ^= 0x20;
+      }
+    }
     const std::string rightC = right.c_str();  // what a C text can carry
     LibString s;
     s.Assign(left.data(), static_cast<int>(left.size()));
@@ -219,3 +227,33 @@ TEST(LibStringSearch, ComparisonsAgreeWithByteWiseReference) {
     }
   }
 }
+
+#ifdef __unix__
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// A text that ends right before a page no one may read: a comparison that
+// loads a byte past the text's NUL there crashes.
+TEST(LibStringSearch, CompareReadsNoFurtherThanTheText) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* area = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(area, MAP_FAILED);
+  char* const guard = static_cast<char*>(area) + page;
+  ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
+  const std::string long_text(64, 'q');
+  const LibString upper(std::string(64, 'Q').c_str());
+  for (size_t length = 0; length <= 40; ++length) {
+    SCOPED_TRACE(length);
+    char* right = guard - length - 1;
+    std::memcpy(right, long_text.data(), length);
+    right[length] = '\0';
+    EXPECT_EQ(upper.Compare(right, false) > 0, length < 64);
+  }
+  munmap(area, 2 * page);
+}
+
+}  // namespace
+#endif

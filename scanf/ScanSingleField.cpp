@@ -1,0 +1,103 @@
+// The formatted scanner's short way for a format of one directive: a number
+// or a plain bracket expression with nothing before or after it, the most
+// common call. It reads the field with the engine's own field readers and
+// gives the engine's result, without setting up the engine's working copy,
+// work area and directive loop.
+#include <cstdarg>
+#include <cstring>
+
+#include "charset/CharClass.h"
+#include "scanf/CharBitSet.h"
+#include "scanf/FloatField.h"
+#include "scanf/IntField.h"
+#include "scanf/ScanEngine.h"
+
+namespace {
+
+bool IsNumberConversion(char conversion) {
+  switch (conversion) {
+    case 'b':
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'e':
+    case 'f':
+      return true;
+    default:
+      return false;
+  }
+}
+
+ScanField FieldOf(const Directive& directive, void* destination) {
+  ScanField field;
+  field.destination = destination;
+  field.hasWidth = directive.hasWidth;
+  field.width = directive.width;
+  field.size = directive.size;
+  field.is64 = directive.is64;
+  field.conversion = directive.conversion;
+  return field;
+}
+
+// A plain bracket field: no precision (no repetition), no wide characters,
+// no complement skip; `set` is built, `length` is the expression's.
+bool IsPlainBracket(const Directive& directive, const char* conversion,
+                    CharBitSet* set, int* length) {
+  if (directive.conversion != '[' || directive.wide || conversion[1] == '~')
+    return false;
+  *length = BracketExprLength(conversion);
+  return *length != 0 && conversion[*length] == '\0' &&
+         set->ParsePlain(conversion, static_cast<size_t>(*length), false);
+}
+
+// The field of a bracket directive: always assigned, even when empty.
+int ReadSetField(ScanReader& in, const CharBitSet& set, ScanField& field) {
+  char* out = static_cast<char*>(field.destination);
+  const int taken = TakeSetRun(set, in, field);
+  // The destination may overlap the text being scanned.
+  std::memmove(out, in.cursor - taken, static_cast<size_t>(taken));
+  out[taken] = '\0';
+  return 1;
+}
+
+}  // namespace
+
+bool ScanSingleField(const char* text, const char* format, va_list args,
+                     int* result) {
+  if (format == nullptr || format[0] != '%') return false;
+  Directive directive;
+  const char* conversion = ParseDirective(format + 1, &directive);
+  if (conversion == nullptr || directive.suppressed ||
+      directive.hasPrecision || (directive.hasWidth && directive.width == 0))
+    return false;
+  CharBitSet set;
+  int bracketLength = 0;
+  const bool number =
+      IsNumberConversion(directive.conversion) && conversion[1] == '\0';
+  if (!number && !IsPlainBracket(directive, conversion, &set, &bracketLength))
+    return false;
+
+  va_list copy;
+  va_copy(copy, args);
+  ScanField field = FieldOf(directive, va_arg(copy, void*));
+  va_end(copy);
+  ScanReader in{text != nullptr ? text : ""};
+  in.SkipWhile(CLASS_SPACE);
+  in.Read();
+  if (!number) {
+    in.Unread();
+    *result = ReadSetField(in, set, field);
+    return true;
+  }
+  char work[kFloatTextSize];
+  const bool converted = directive.conversion == 'e' ||
+                                 directive.conversion == 'f'
+                             ? ScanFloatField(in, field, work)
+                             : ScanIntField(in, field);
+  // A field without digits ends the scan with nothing done: -1 when the
+  // text had ended, else 0.
+  *result = converted ? 1 : in.LastEndsText() ? -1 : 0;
+  return true;
+}
