@@ -28,6 +28,10 @@ inline constexpr size_t kCopyCompactionThreshold = 4096;
 // would; returns the run's length. The width is used up.
 int TakeSetRun(const CharBitSet& set, ScanReader& source, ScanField& field);
 
+// The field a directive reads: its width, size and conversion, and whether
+// it assigns (no destination yet).
+ScanField FieldOf(const Directive& directive);
+
 // A format that is one numeric or plain bracket directive and nothing else
 // ("%d", "%lf", "%[a-z]"), scanned without the engine's working state: true
 // with *result set when the format is one, false (nothing read, nothing

@@ -30,17 +30,6 @@ bool IsNumberConversion(char conversion) {
   }
 }
 
-ScanField FieldOf(const Directive& directive, void* destination) {
-  ScanField field;
-  field.destination = destination;
-  field.hasWidth = directive.hasWidth;
-  field.width = directive.width;
-  field.size = directive.size;
-  field.is64 = directive.is64;
-  field.conversion = directive.conversion;
-  return field;
-}
-
 // A plain bracket field: no precision (no repetition), no wide characters,
 // no complement skip; `set` is built, `length` is the expression's.
 bool IsPlainBracket(const Directive& directive, const char* conversion,
@@ -81,7 +70,8 @@ bool ScanSingleField(const char* text, const char* format, va_list args,
 
   va_list copy;
   va_copy(copy, args);
-  ScanField field = FieldOf(directive, va_arg(copy, void*));
+  ScanField field = FieldOf(directive);
+  field.destination = va_arg(copy, void*);
   va_end(copy);
   ScanReader in{text != nullptr ? text : ""};
   in.SkipWhile(CLASS_SPACE);

@@ -70,8 +70,6 @@ bool ScanEngine::Step() {
   return RunDirective();
 }
 
-namespace {
-
 ScanField FieldOf(const Directive& directive) {
   ScanField field;
   field.assign = !directive.suppressed;
@@ -84,8 +82,6 @@ ScanField FieldOf(const Directive& directive) {
   field.conversion = directive.conversion;
   return field;
 }
-
-}  // namespace
 
 bool ScanEngine::RunDirective() {
   const char* copy = Format();
