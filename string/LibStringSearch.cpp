@@ -82,7 +82,13 @@ bool WithinOnePage(const char* p) {
 
 // Steps over the leading 16-byte blocks in which the two texts are equal
 // with A-Z read as a-z and `right` has no NUL; `left` has at least `n`
-// bytes. Returns where the byte-by-byte comparison resumes.
+// bytes. Returns where the byte-by-byte comparison resumes. A block of
+// `right` may reach past its NUL, never past its page (as the C library's
+// own string functions read), so AddressSanitizer is told not to check
+// these loads.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((no_sanitize_address))
+#endif
 size_t SkipEqualBlocks(const char* left, size_t n, const char* right) {
   size_t i = 0;
 #ifdef __SSE2__
