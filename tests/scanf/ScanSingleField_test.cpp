@@ -71,7 +71,8 @@ TEST(ScanSingleField, AgreesWithTheEngine) {
 }
 
 TEST(ScanSingleField, TakesOnlyOneDirectiveFormats) {
-  int value = 0;
+  // Room for whatever a taken format stores: an int, a double or a text.
+  alignas(double) char value[16] = {};
   const struct {
     const char* format;
     bool taken;
@@ -84,7 +85,7 @@ TEST(ScanSingleField, TakesOnlyOneDirectiveFormats) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
-    EXPECT_EQ(ByShortWay("12", c.format, &value).taken, c.taken);
+    EXPECT_EQ(ByShortWay("12", c.format, value).taken, c.taken);
   }
 }
 
