@@ -14,20 +14,10 @@
 
 namespace {
 
+// The field conversions that read a number: all but c, s, [ and n.
 bool IsNumberConversion(char conversion) {
-  switch (conversion) {
-    case 'b':
-    case 'd':
-    case 'i':
-    case 'o':
-    case 'u':
-    case 'x':
-    case 'e':
-    case 'f':
-      return true;
-    default:
-      return false;
-  }
+  return IsFieldConversion(conversion) &&
+         std::strchr("cs[n", conversion) == nullptr;
 }
 
 // A plain bracket field: no precision (no repetition), no wide characters,
