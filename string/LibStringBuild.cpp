@@ -47,11 +47,10 @@ LibString::LibString(ResourceId id) : m_pszText(nullptr) {
 
 LibString& LibString::Assign(const char* text, int n) {
   if (text == nullptr || n <= 0) return Empty();
-  // When a fresh block would get the same area, this one is kept: length,
-  // area and header extras come out as with a fresh block. memmove copes
-  // with a source inside the block.
-  if (m_pszText != nullptr &&
-      HeaderOf(m_pszText)->nBufferLength == AreaForCharacters(n)) {
+  // When a fresh block would be of this one's class, this one is kept:
+  // length, area and header extras come out as with a fresh block. memmove
+  // copes with a source inside the block.
+  if (m_pszText != nullptr && KeepBlockFor(*this, n)) {
     memmove(m_pszText, text, n);
     SetLength(n);
     return *this;

@@ -98,6 +98,36 @@ int TrailingRun(const char* text, int length, const ByteSet& set) {
   return end;
 }
 
+// Moves the bytes from `from` up to `to` to `out`, puts the replacement
+// after them, and returns where the writing goes on.
+char* MoveThenPut(char* out, const char* from, const char* to,
+                  const char* replacement, size_t replacementLength) {
+  const auto run = static_cast<size_t>(to - from);
+  std::memmove(out, from, run);
+  std::memcpy(out + run, replacement, replacementLength);
+  return out + run + replacementLength;
+}
+
+// Replaces the `count` occurrences at `at` (in order, all inside `text`) in
+// place by a longer replacement, from the last one back, so that nothing is
+// overwritten before it is read. The block has room for the longer result.
+void ReplaceKeptBackwards(char* text, int length, const char* const* at,
+                          int count, size_t patternLength,
+                          const char* replacement, size_t replacementLength) {
+  char* out = text + length +
+              count * (replacementLength - patternLength);
+  const char* tail = text + length;
+  for (int i = count - 1; i >= 0; --i) {
+    const char* after = at[i] + patternLength;
+    const auto run = static_cast<size_t>(tail - after);
+    out -= run;
+    std::memmove(out, after, run);
+    out -= replacementLength;
+    std::memcpy(out, replacement, replacementLength);
+    tail = at[i];
+  }
+}
+
 }  // namespace
 
 LibString& LibString::Insert(int mode, int index, const char* text) {
@@ -108,11 +138,10 @@ LibString& LibString::Insert(int mode, int index, const char* text) {
   if (mode == 1 && index < length) ++index;
   const long long total = static_cast<long long>(length) + textLength;
   // The result has the area and header extras an assigned copy would have.
-  // The block is kept when that area is its own and the text lies outside
-  // it; otherwise the new block is filled before the old one goes, so a
-  // text from the string itself is still there to read.
-  if (GetHeader()->nBufferLength == AreaForCharacters(total) &&
-      !LiesInBlock(*this, text)) {
+  // The block is kept when a fresh one would be of its class and the text
+  // lies outside it; otherwise the new block is filled before the old one
+  // goes, so a text from the string itself is still there to read.
+  if (!LiesInBlock(*this, text) && KeepBlockFor(*this, total)) {
     std::memmove(m_pszText + index + textLength, m_pszText + index,
                  length - index);
     std::memcpy(m_pszText + index, text, textLength);
@@ -212,21 +241,38 @@ int LibString::Replace(const char* pattern, const char* replacement, int max) {
     return count;
   }
   if (total > INT_MAX) throw std::bad_alloc();
-  // The pattern or the replacement may lie in this string: the old block
-  // stays until the new one is written.
+  // Writes the result from `out` on, reading the text at `source`: the
+  // runs between occurrences and the replacement after each.
+  auto writeForward = [&](char* out, const char* source) {
+    const char* cursor = source;
+    for (int done = 0; done < count; ++done) {
+      const char* at = done < kKept ? kept[done] : next(cursor);
+      out = MoveThenPut(out, cursor, at, replacement, replacementLength);
+      cursor = at + patternLength;
+    }
+    std::memmove(out, cursor, static_cast<size_t>(source + length - cursor));
+  };
+  // In place when the block's class has room for the result and neither the
+  // pattern nor the replacement lies in it: left to right when the result is
+  // no longer (the writing never overtakes the reading), right to left when
+  // it is longer and every occurrence was kept.
+  const bool longer = total > length;
+  if (!LiesInBlock(*this, pattern) && !LiesInBlock(*this, replacement) &&
+      (!longer || count <= kKept) && KeepBlockFor(*this, total)) {
+    if (longer) {
+      ReplaceKeptBackwards(m_pszText, length, kept, count, patternLength,
+                           replacement, replacementLength);
+    } else {
+      writeForward(m_pszText, m_pszText);
+    }
+    SetLength(static_cast<int>(total));
+    return count;
+  }
+  // Otherwise a new block, and the old one stays until the result is
+  // written, since the pattern or the replacement may lie in it.
   char* const old = m_pszText;
   AllocBuffer(static_cast<int>(total), false);
-  char* out = m_pszText;
-  const char* cursor = old;
-  for (int done = 0; done < count; ++done) {
-    const char* at = done < kKept ? kept[done] : next(cursor);
-    std::memcpy(out, cursor, static_cast<size_t>(at - cursor));
-    out += at - cursor;
-    std::memcpy(out, replacement, replacementLength);
-    out += replacementLength;
-    cursor = at + patternLength;
-  }
-  std::memcpy(out, cursor, static_cast<size_t>(old + length - cursor));
+  writeForward(m_pszText, old);
   CopyHeaderExtras(old);
   FreeBuffer(old);
   SetLength(static_cast<int>(total));

@@ -56,11 +56,10 @@ int LibString::EstimateFormatLength(const char* format, va_list argList) {
 }
 
 void LibString::FormatV(const char* format, va_list args) {
-  // The commonest short format, one integer alone, on a block that a fresh
-  // one would equal: written straight into it, with no walk.
+  // The commonest short format, one integer alone, on a block of the class
+  // a fresh one would have: written straight into it, with no walk.
   if (const char conversion = BareIntegerConversion(format);
-      conversion != 0 &&
-      GetHeader()->nBufferLength == AreaForCharacters(kBareIntegerEstimate)) {
+      conversion != 0 && KeepBlockFor(*this, kBareIntegerEstimate)) {
     va_list copy;
     va_copy(copy, args);
     const int value = va_arg(copy, int);
@@ -78,12 +77,12 @@ void LibString::FormatV(const char* format, va_list args) {
   const int estimate = SaturateToInt(estimated);
 
   // The whole output is in the local area already: when a fresh block would
-  // get the same area as this one, it goes straight into this one, with the
-  // same length, area and header extras a fresh block would have.
+  // be of this one's class, it goes straight into this one, with the same
+  // length, area and header extras a fresh block would have.
+  const int estimatedRoom = std::clamp(estimate, 0, kMaxFormattedLength);
   if (firstLength >= 0 && firstLength <= kFirstWriteRoom &&
-      GetHeader()->nBufferLength ==
-          AreaForCharacters(std::clamp(estimate, 0, kMaxFormattedLength)) &&
-      firstLength < GetHeader()->nBufferLength) {
+      firstLength < AreaForCharacters(estimatedRoom) &&
+      KeepBlockFor(*this, estimatedRoom)) {
     std::memcpy(m_pszText, first, static_cast<size_t>(firstLength));
     SetLength(firstLength);
     return;
@@ -109,8 +108,7 @@ void LibString::FormatV(const char* format, va_list args) {
 
   // A failed write (too long, or one conversion asking for too much) gives
   // the empty string, on a block for nothing rather than for the estimate.
-  const int room =
-      firstLength < 0 ? 0 : std::clamp(estimate, 0, kMaxFormattedLength);
+  const int room = firstLength < 0 ? 0 : estimatedRoom;
   if (!AllocBuffer(room, false)) return;
   CopyHeaderExtras(old.text);
   int length = firstLength;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
@@ -41,7 +42,10 @@ LibString::~LibString() { FreeBuffer(m_pszText); }
 bool LibString::AllocBuffer(int n, bool releaseOld) {
   int area = AreaFor(n);
   // operator new reports exhaustion by throwing, never by a null block.
-  char* block = static_cast<char*>(::operator new(kHeaderSize + area));
+  // The whole size class is obtained, so that a later result of the same
+  // class can reuse the block (BlockRules.h).
+  char* block =
+      static_cast<char*>(::operator new(static_cast<size_t>(BlockBytes(area))));
   memset(block, 0, kHeaderSize);
   reinterpret_cast<LibStringHeader*>(block)->nBufferLength = area;
   char* old = m_pszText;
@@ -103,9 +107,9 @@ void LibString::SetLength(int n) {
 }
 
 LibString& LibString::Empty() {
-  // A block of the empty string's area is kept, with its header cleared as
-  // a fresh block's would be.
-  if (m_pszText != nullptr && GetHeader()->nBufferLength == AreaFor(0)) {
+  // A block of the empty string's class is kept, with its header cleared as
+  // a fresh block's would be and the empty string's area.
+  if (m_pszText != nullptr && KeepBlockFor(*this, 0)) {
     memset(reinterpret_cast<char*>(GetHeader()) + kExtrasOffset, 0,
            kExtrasSize);
     SetLength(0);

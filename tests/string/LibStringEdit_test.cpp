@@ -231,7 +231,8 @@ TEST(LibStringEdit, ReplaceAgreesWithAPlainReading) {
     return text;
   };
   for (int round = 0; round < 20000; ++round) {
-    const std::string text = randomText(24);
+    // Now and then a text long enough for hundreds of occurrences.
+    const std::string text = randomText(round % 64 == 0 ? 900 : 24);
     const std::string pattern = std::string(randomText(3).c_str());
     const std::string replacement = std::string(randomText(4).c_str());
     const int max = static_cast<int>(random() % 5) - 1;
@@ -257,5 +258,8 @@ TEST(LibStringEdit, ReplaceAgreesWithAPlainReading) {
               count > 0 ? expected : text);
     const bool emptied = count > 0 && expected.empty();
     EXPECT_EQ(s.GetLocale(), emptied ? 0u : 0x0419u);
+    const size_t shown = count > 0 ? expected.size() : text.size();
+    EXPECT_EQ(s.GetHeader()->nBufferLength,
+              emptied ? 4 : static_cast<int>((shown + 2 + 3) & ~size_t{3}));
   }
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "string/LibString.h"
 
@@ -91,6 +92,41 @@ TEST(LibStringMemory, ManyAppendsReallocateOnlyLogarithmically) {
   }
   EXPECT_EQ(s.GetLength(), 100000);
   EXPECT_LE(reallocations, 20);
+}
+
+// Rebuilding operations may keep a block whose size class has room for the
+// result; whatever they keep, the area, the characters and the locale must
+// be those of a fresh block. Lengths go up and down within a class and
+// across classes; AddressSanitizer catches a block kept without room.
+TEST(LibStringMemory, AKeptBlockShowsTheAreaOfAFreshOne) {
+  const int lengths[] = {108, 100, 112, 3, 1, 7, 255, 256, 300, 1000,
+                         990, 4100, 4164, 5000, 5, 40, 33, 36};
+  auto area = [](long long n) { return static_cast<int>((n + 2 + 3) & ~3); };
+  LibString s;
+  s.SetLocale(25, 1);
+  for (const int n : lengths) {
+    SCOPED_TRACE(n);
+    std::string text(static_cast<size_t>(n), '.');
+    for (int i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i % 26);
+    s.Assign(text.data(), n);
+    EXPECT_EQ(std::string(s.GetText(), s.GetLength()), text);
+    EXPECT_EQ(Area(s), area(n));
+    s.Insert(0, n / 2, "12345678");
+    text.insert(static_cast<size_t>(n / 2), "12345678");
+    EXPECT_EQ(std::string(s.GetText(), s.GetLength()), text);
+    EXPECT_EQ(Area(s), area(n + 8));
+    EXPECT_EQ(s.Replace("1234", "<1234>"), 1);
+    EXPECT_EQ(Area(s), area(n + 10));
+    EXPECT_EQ(s.Replace("<1234>5678", "-"), 1);
+    EXPECT_EQ(Area(s), area(n + 1));
+    EXPECT_EQ(s.GetLocale(), 0x0419u);
+  }
+  s.Format("%d", 12345);
+  EXPECT_EQ(std::string(s.GetText()), "12345");
+  EXPECT_EQ(s.GetLocale(), 0x0419u);
+  s.Empty();
+  EXPECT_EQ(Area(s), 4);
+  EXPECT_EQ(s.GetLocale(), 0u);
 }
 
 TEST(LibStringMemory, PrepareBufferAlwaysReplacesAndKeepsTheLocale) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <string>
 
 #include "string/LibString.h"
 
@@ -40,21 +41,25 @@ TEST(LibStringOutOfMemory, FailedOperationsKeepThePreviousContent) {
       {"repeat", [](LibString& s) { s *= 3; }},
       {"empty", [](LibString& s) { s.Empty(); }},
       {"keep left", [](LibString& s) { s.KeepLeft(3); }},
-      {"prepend", [](LibString& s) { s.Prepend(">> "); }},
+      {"prepend", [](LibString& s) { s.Prepend(">> a prefix of twenty: "); }},
       {"load resource", [](LibString& s) { s.LoadFromResource({1}); }},
       {"or null", [](LibString& s) { s.AssignOrNull(nullptr, 2); }},
   };
+  // Long enough that every operation above needs a block of another size
+  // class, so none of them can keep the one it has.
+  const std::string original(200, 'o');
+  const char* const kOriginal = original.c_str();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LibString s("original");
+    LibString s(kOriginal);
     s.SetLocale(25, 1);
     const char* block = s.GetText();
     g_failNextAllocation = true;
     EXPECT_THROW(c.operation(s), std::bad_alloc);
     g_failNextAllocation = false;
     EXPECT_EQ(s.GetText(), block);
-    EXPECT_STREQ(s.GetText(), "original");
-    EXPECT_EQ(s.GetLength(), 8);
+    EXPECT_STREQ(s.GetText(), kOriginal);
+    EXPECT_EQ(s.GetLength(), 200);
     EXPECT_EQ(s.GetLocale(), 0x0419u);
   }
 }
