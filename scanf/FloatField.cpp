@@ -90,25 +90,22 @@ void StoreFloat(const ScanField& field, double value) {
 
 bool IsDigit(char ch) { return HasAnyClass(ch, CLASS_DEC); }
 
-// A field without a width read straight from the text: its extent found in
-// one pass by the grammar the character reader follows, and that stretch
-// converted in place. False, with the reader untouched, when the field has
-// no digits, would reach the limit of places, or lies outside the range of
-// a double: the character reader then takes it.
-bool ScanPlainFloat(ScanReader& in, ScanField& field) {
-  const char* const start = in.last > 0 ? in.cursor - 1 : in.cursor;
+}  // namespace
+
+const char* PlainFloatEnd(const char* start, const char** digits,
+                          bool* negative) {
   const char* p = start;
-  const bool negative = *p == '-';
-  if (negative || *p == '+') ++p;
-  const char* const digits = p;
+  *negative = *p == '-';
+  if (*negative || *p == '+') ++p;
+  *digits = p;
   while (IsDigit(*p)) ++p;
-  bool hasDigits = p != digits;
+  bool hasDigits = p != *digits;
   if (*p == '.') {
     const char* const fraction = ++p;
     while (IsDigit(*p)) ++p;
     hasDigits = hasDigits || p != fraction;
   }
-  if (!hasDigits) return false;
+  if (!hasDigits) return nullptr;
   int exponentSign = 0;
   if (*p == 'e' || *p == 'E') {
     ++p;
@@ -118,7 +115,36 @@ bool ScanPlainFloat(ScanReader& in, ScanField& field) {
     }
     while (IsDigit(*p)) ++p;
   }
-  if (p - digits - exponentSign >= kFloatFieldMaxPlaces) return false;
+  if (p - *digits - exponentSign >= kFloatFieldMaxPlaces) return nullptr;
+  return p;
+}
+
+bool ScanBareDoubleField(const char* text, void* destination) {
+  const char* start = text;
+  while (HasAnyClass(*start, CLASS_SPACE)) ++start;
+  const char* digits = nullptr;
+  bool negative = false;
+  const char* const end = PlainFloatEnd(start, &digits, &negative);
+  double value = 0;
+  if (end == nullptr || std::from_chars(digits, end, value).ec != std::errc())
+    return false;
+  *static_cast<double*>(destination) = negative ? -value : value;
+  return true;
+}
+
+namespace {
+
+// A field without a width read straight from the text: its extent found in
+// one pass by PlainFloatEnd and that stretch converted in place. False, with
+// the reader untouched, when the field has no digits, would reach the limit
+// of places, or lies outside the range of a double: the character reader
+// then takes it.
+bool ScanPlainFloat(ScanReader& in, ScanField& field) {
+  const char* const start = in.last > 0 ? in.cursor - 1 : in.cursor;
+  const char* digits = nullptr;
+  bool negative = false;
+  const char* const p = PlainFloatEnd(start, &digits, &negative);
+  if (p == nullptr) return false;
   double value = 0;
   if (field.assign) {
     if (std::from_chars(digits, p, value).ec != std::errc()) return false;

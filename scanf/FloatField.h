@@ -22,6 +22,20 @@ double RoundToPlaces(double value, int places);
 // when the field has no digits. field.width is used up.
 bool ScanFloatField(ScanReader& in, ScanField& field, char* text);
 
+// The extent of a real written plainly from `start` on (a sign, digits with
+// at most one '.', an exponent), by the grammar the field's character reader
+// follows when it has no width: its end, with *digits where the number
+// after the sign starts and *negative its sign; null when it has no digits
+// or would reach the limit of places.
+const char* PlainFloatEnd(const char* start, const char** digits,
+                          bool* negative);
+
+// The short way of a bare double field ("%lf", "%le", "%e": no width,
+// precision or '*') over a whole text: spaces, then a plain real stored as
+// a double. False, with nothing stored, for any other text (no digits, out
+// of the range of a double), which the field's full reading then takes.
+bool ScanBareDoubleField(const char* text, void* destination);
+
 // Converts the field text the way atof does, with '.' as the decimal point;
 // a dangling exponent ("1.5e", "2e-") adds nothing.
 double ConvertFloatText(const char* text);

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 
 namespace {
@@ -47,53 +46,44 @@ char FallbackBase(const char* text, const char* target) {
   return 0;
 }
 
-// The value of `ch` as a digit of the conversion's base, or -1.
-int DigitValue(int ch, char conversion) {
-  switch (conversion) {
-    case 'x':
-      if (!HasAnyClass(ch, CLASS_HEX)) return -1;
-      return ch <= '9' ? ch - '0'
-                       : FoldAscii(static_cast<unsigned char>(ch)) - 'a' + 10;
-    case 'b':
-      return HasAnyClass(ch, CLASS_BIN) ? ch - '0' : -1;
-    case 'o':
-      return HasAnyClass(ch, CLASS_OCT) ? ch - '0' : -1;
-    default:
-      return HasAnyClass(ch, CLASS_DEC) ? ch - '0' : -1;  // 'd', 'u'
-  }
+// The value of `ch` as a digit in `base` (2, 8, 10 or 16: 0-9, then A-F or
+// a-f), or -1.
+constexpr int DigitValue(int ch, int base) {
+  int value = -1;
+  if (ch >= '0' && ch <= '9') value = ch - '0';
+  if (ch >= 'a' && ch <= 'f') value = ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') value = ch - 'A' + 10;
+  return value < base ? value : -1;
 }
 
-// Digit values by byte for one conversion: DigitValue over all 256 bytes,
-// worked out once, so the digit loop does one load per character.
-struct DigitTables {
-  int8_t hex[256], dec[256], oct[256], bin[256];
+// Digit values by byte for one base, worked out at compile time, so the
+// digit loop does one load per character.
+struct DigitTable {
+  int8_t values[256];
 };
 
-const DigitTables& Digits() {
-  static const DigitTables tables = [] {
-    DigitTables built{};
-    for (int ch = 0; ch < 256; ++ch) {
-      built.hex[ch] = static_cast<int8_t>(DigitValue(ch, 'x'));
-      built.dec[ch] = static_cast<int8_t>(DigitValue(ch, 'd'));
-      built.oct[ch] = static_cast<int8_t>(DigitValue(ch, 'o'));
-      built.bin[ch] = static_cast<int8_t>(DigitValue(ch, 'b'));
-    }
-    return built;
-  }();
-  return tables;
+constexpr DigitTable DigitTableFor(int base) {
+  DigitTable table{};
+  for (int ch = 0; ch < 256; ++ch)
+    table.values[ch] = static_cast<int8_t>(DigitValue(ch, base));
+  return table;
 }
 
+constexpr DigitTable kHexDigits = DigitTableFor(16);
+constexpr DigitTable kDecimalDigits = DigitTableFor(10);
+constexpr DigitTable kOctalDigits = DigitTableFor(8);
+constexpr DigitTable kBinaryDigits = DigitTableFor(2);
+
 const int8_t* DigitTableOf(char conversion) {
-  const DigitTables& tables = Digits();
   switch (conversion) {
     case 'x':
-      return tables.hex;
+      return kHexDigits.values;
     case 'b':
-      return tables.bin;
+      return kBinaryDigits.values;
     case 'o':
-      return tables.oct;
+      return kOctalDigits.values;
     default:
-      return tables.dec;  // 'd', 'u'
+      return kDecimalDigits.values;  // 'd', 'u'
   }
 }
 
@@ -226,9 +216,8 @@ bool TakePrefix(ScanReader& in, ScanField& field) {
 // base (the run does not start with one, and its last digit is no suffix
 // letter), so the token needs no second look. False, with nothing taken,
 // for every other field; DetectForm then decides.
-bool TakePlainRun(const char* text, const ScanField& field, int limit,
+bool TakePlainRun(const char* text, char conversion, int limit,
                   uint64_t* accumulator, int* taken) {
-  const char conversion = field.conversion;
   if (conversion == 'i' || (text[0] == '0' && IsPrefixLetter(text[1])))
     return false;
   const auto* digits = reinterpret_cast<const unsigned char*>(text);
@@ -282,7 +271,7 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   uint64_t accumulator = 0;
   int taken = 0;
   const char* suffix = nullptr;
-  if (!TakePlainRun(CurrentText(in), field,
+  if (!TakePlainRun(CurrentText(in), field.conversion,
                     field.hasWidth ? field.width : INT_MAX, &accumulator,
                     &taken) &&
       !TakeDetectedRun(in, field, &accumulator, &taken, &suffix)) {
@@ -302,5 +291,19 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   if (taken == 0) return false;
   if (negative) accumulator = 0 - accumulator;
   if (field.assign) StoreInteger(field, static_cast<int64_t>(accumulator));
+  return true;
+}
+
+bool ScanBareIntField(const char* text, char conversion, void* destination) {
+  const char* p = text;
+  while (HasAnyClass(*p, CLASS_SPACE)) ++p;
+  // The sign as ScanIntField takes it: '-' is no sign for %u.
+  const bool negative = *p == '-' && conversion != 'u';
+  if (negative || *p == '+') ++p;
+  uint64_t accumulator = 0;
+  int taken = 0;
+  if (!TakePlainRun(p, conversion, INT_MAX, &accumulator, &taken)) return false;
+  if (negative) accumulator = 0 - accumulator;
+  *static_cast<int32_t*>(destination) = static_cast<int32_t>(accumulator);
   return true;
 }

@@ -27,6 +27,13 @@ const char* IntTokenEnd(const char* text);
 // storing nothing, when the field has no digits. field.width is used up.
 bool ScanIntField(ScanReader& in, ScanField& field);
 
+// The short way of a bare field ("%d", "%u", "%x" or "%o": no width, size
+// or '*') over a whole text: spaces, a sign and a digit run that ends the
+// number's token, stored as a 32-bit integer as ScanIntField stores it.
+// False, with nothing stored, for any other text, which the field's full
+// reading then takes.
+bool ScanBareIntField(const char* text, char conversion, void* destination);
+
 // Stores `value` as the destination's integer type: 64 bits with I64, 16 bits
 // with 'h', else 32 bits (the low bits of the value).
 void StoreInteger(const ScanField& field, int64_t value);

@@ -43,24 +43,79 @@ int ReadSetField(ScanReader& in, const CharBitSet& set, ScanField& field) {
 
 }  // namespace
 
-bool ScanSingleField(const char* text, const char* format, va_list args,
-                     int* result) {
-  if (format == nullptr || format[0] != '%') return false;
+namespace {
+
+// The commonest formats of all, one bare conversion with nothing to parse
+// but its letter: an integer ("%d", "%u", "%x", "%o") or a double ("%lf",
+// "%le", "%e").
+enum class BareField { kNone, kInteger, kDouble };
+
+BareField BareFieldOf(const char* format) {
+  switch (format[1]) {
+    case 'd':
+    case 'u':
+    case 'x':
+    case 'o':
+      return format[2] == '\0' ? BareField::kInteger : BareField::kNone;
+    case 'e':
+      return format[2] == '\0' ? BareField::kDouble : BareField::kNone;
+    case 'l':
+      return (format[2] == 'f' || format[2] == 'e') && format[3] == '\0'
+                 ? BareField::kDouble
+                 : BareField::kNone;
+    default:
+      return BareField::kNone;
+  }
+}
+
+// Scans a bare field the short way; false when its text needs the field's
+// full reading.
+bool ScanBareField(const char* text, const char* format, BareField bare,
+                   va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  void* const destination = va_arg(copy, void*);
+  va_end(copy);
+  if (text == nullptr) text = "";
+  return bare == BareField::kInteger
+             ? ScanBareIntField(text, format[1], destination)
+             : ScanBareDoubleField(text, destination);
+}
+
+// The field of a one-directive format, `set` built for a bracket; false for
+// a format the short way does not take.
+bool ParseSingleField(const char* format, ScanField* field, CharBitSet* set,
+                      bool* number) {
   Directive directive;
   const char* conversion = ParseDirective(format + 1, &directive);
   if (conversion == nullptr || directive.suppressed ||
       directive.hasPrecision || (directive.hasWidth && directive.width == 0))
     return false;
-  CharBitSet set;
   int bracketLength = 0;
-  const bool number =
-      IsNumberConversion(directive.conversion) && conversion[1] == '\0';
-  if (!number && !IsPlainBracket(directive, conversion, &set, &bracketLength))
+  *number = IsNumberConversion(directive.conversion) && conversion[1] == '\0';
+  if (!*number && !IsPlainBracket(directive, conversion, set, &bracketLength))
     return false;
+  *field = FieldOf(directive);
+  return true;
+}
+
+}  // namespace
+
+bool ScanSingleField(const char* text, const char* format, va_list args,
+                     int* result) {
+  if (format == nullptr || format[0] != '%') return false;
+  if (const BareField bare = BareFieldOf(format);
+      bare != BareField::kNone && ScanBareField(text, format, bare, args)) {
+    *result = 1;
+    return true;
+  }
+  ScanField field;
+  CharBitSet set;
+  bool number = false;
+  if (!ParseSingleField(format, &field, &set, &number)) return false;
 
   va_list copy;
   va_copy(copy, args);
-  ScanField field = FieldOf(directive);
   field.destination = va_arg(copy, void*);
   va_end(copy);
   ScanReader in{text != nullptr ? text : ""};
@@ -72,8 +127,7 @@ bool ScanSingleField(const char* text, const char* format, va_list args,
     return true;
   }
   char work[kFloatTextSize];
-  const bool converted = directive.conversion == 'e' ||
-                                 directive.conversion == 'f'
+  const bool converted = field.conversion == 'e' || field.conversion == 'f'
                              ? ScanFloatField(in, field, work)
                              : ScanIntField(in, field);
   // A field without digits ends the scan with nothing done: -1 when the

@@ -42,6 +42,9 @@ TEST(ScanSingleField, AgreesWithTheEngine) {
       "1bc ",    "ab,cd",       "  xyz", "\x1A",     "-12345.6789e-3",
       "3.14",    "1e+5",        "1e",    ".5",       "-.e1",     "nan",
       "qqqzz1",  "Z",           "0d12",  "12.5e-2x", "00012,3",  "0x",
+      "+",       "\t12\n",     "1b",    "12h",      "0o17",     "17o",
+      "99999999999", "-2147483649", "4294967295+1", "  0",   "12;",
+      "1e999",   "-0.0",        "\t.5e+3,", "1.2.3",
   };
   const char* const formats[] = {
       "%d",     "%i",     "%x",       "%X",     "%o",     "%b",
@@ -50,7 +53,8 @@ TEST(ScanSingleField, AgreesWithTheEngine) {
       "%3[a-z]", "%[]",   "%[-]",     "%[^]",   "%[a-]",  "%[z-a0-9]",
       "%[x",    "%[~,]",  "%[\\x41]", "%[[:alpha:]]",     "%.2[a-z]",
       "%*d",    "%0d",    "%d ",      " %d",    "%d%d",   "%.1lf",
-      "%s",     "%c",     "%n",       "%",      "%f",
+      "%s",     "%c",     "%n",       "%",      "%f",     "%e",
+      "%E",     "%Lf",
   };
   for (const char* text : texts) {
     for (const char* format : formats) {
