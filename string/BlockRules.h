@@ -63,6 +63,7 @@ inline bool KeepBlockFor(LibString& owner, long long characters) {
   if (characters < 0 || characters > kMostCharacters) return false;
   LibStringHeader* const header = owner.GetHeader();
   const long long area = AreaForCharacters(characters);
+  if (header->nBufferLength == area) return true;  // the usual case
   if (!SameBlockClass(header->nBufferLength, area)) return false;
   header->nBufferLength = static_cast<int32_t>(area);
   return true;

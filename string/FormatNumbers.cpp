@@ -1,6 +1,7 @@
 // The numeric conversions of the printf-style writer (see FormatNumbers.h).
 #include "string/FormatNumbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -180,19 +181,43 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
   if (field.left) sink.PutRepeated(' ', padding);
 }
 
+namespace {
+
+// How many digits `value` has in the conversion's base (1 for 0).
+int CountDigits(uint32_t value, char conversion) {
+  // value | 1 has as many digits as value (no power of the base above 1 is
+  // odd) and gives 0 its one digit.
+  const uint32_t odd = value | 1u;
+  const int bits = std::bit_width(odd);
+  switch (conversion) {
+    case 'o':
+      return (bits + 2) / 3;
+    case 'x':
+    case 'X':
+      return (bits + 3) / 4;
+    default: {
+      static constexpr uint32_t kPowers[] = {
+          1,      10,      100,      1000,      10000,
+          100000, 1000000, 10000000, 100000000, 1000000000};
+      // bits * log10(2), rounded down, is the count or one less.
+      const int guess = bits * 1233 >> 12;
+      return guess + (guess < 10 && odd >= kPowers[guess] ? 1 : 0);
+    }
+  }
+}
+
+}  // namespace
+
 int WriteBareInteger(char* out, char conversion, int value) {
   const bool isSigned = conversion == 'd' || conversion == 'i';
   const bool negative = isSigned && value < 0;
-  const uint64_t magnitude =
-      !isSigned  ? static_cast<unsigned>(value)
-      : negative ? 0 - static_cast<uint64_t>(static_cast<int64_t>(value))
-                 : static_cast<uint64_t>(value);
-  char buffer[24];
-  char* const end = buffer + sizeof buffer;
-  const char* digits = DigitsBackwards(end, magnitude, conversion);
+  const uint32_t magnitude =
+      negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
   char* p = out;
   if (negative) *p++ = '-';
-  while (digits != end) *p++ = *digits++;
+  // The digits are written backwards straight to their place.
+  p += CountDigits(magnitude, conversion);
+  DigitsBackwards(p, magnitude, conversion);
   return static_cast<int>(p - out);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/StringResources.h"
@@ -117,7 +118,16 @@ TEST(LibStringFormat, AreaComesFromTheEstimate) {
 // same area: the same text as the C library's, the locale kept, and the
 // same area as a fresh block.
 TEST(LibStringFormat, BareIntegerIntoAKeptBlock) {
-  const int values[] = {INT_MIN, -1234567, -1, 0, 7, 255, INT_MAX};
+  // Every count of digits, and the values on either side of each change.
+  std::vector<int> values = {INT_MIN, -1234567, -1, 0, 7, 255, INT_MAX};
+  for (int64_t power = 1; power <= INT_MAX; power *= 2) {
+    for (const int64_t near : {power - 1, power, power + 1})
+      if (near <= INT_MAX) values.push_back(static_cast<int>(near));
+  }
+  for (int64_t power = 10; power <= INT_MAX; power *= 10) {
+    values.push_back(static_cast<int>(power - 1));
+    values.push_back(static_cast<int>(power));
+  }
   for (const char* format : {"%d", "%i", "%u", "%o", "%x", "%X"}) {
     for (const int value : values) {
       SCOPED_TRACE(std::string(format) + " of " + std::to_string(value));
