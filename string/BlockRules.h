@@ -48,8 +48,14 @@ constexpr long long BlockBytes(long long area) {
 
 // True when a block obtained for an area of `heldArea` bytes is of the class
 // a fresh block for `area` bytes would be: it has room for that area and is
-// no larger than a fresh one.
+// no larger than a fresh one. Below 1 MiB the classes are powers of two, so
+// two sizes share one when their highest bits agree.
 constexpr bool SameBlockClass(long long heldArea, long long area) {
+  constexpr auto kHeader = static_cast<long long>(sizeof(LibStringHeader));
+  const auto held = static_cast<unsigned long long>(heldArea + kHeader - 1);
+  const auto wanted = static_cast<unsigned long long>(area + kHeader - 1);
+  if ((held | wanted) < 64) return true;  // both in the smallest class
+  if ((held | wanted) < (1ULL << 20)) return (held ^ wanted) < (held & wanted);
   return BlockBytes(heldArea) == BlockBytes(area);
 }
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
@@ -92,6 +94,22 @@ TEST(LibStringMemory, ManyAppendsReallocateOnlyLogarithmically) {
   }
   EXPECT_EQ(s.GetLength(), 100000);
   EXPECT_LE(reallocations, 20);
+}
+
+// The quick class comparison agrees with the class sizes themselves, on
+// every area near a class boundary.
+TEST(LibStringMemory, SameBlockClassAgreesWithBlockBytes) {
+  std::vector<long long> areas;
+  for (long long bytes = 64; bytes <= (1LL << 23); bytes *= 2) {
+    for (long long delta = -8; delta <= 8; delta += 4)
+      if (bytes + delta - 44 > 0) areas.push_back(bytes + delta - 44);
+  }
+  for (const long long a : areas) {
+    for (const long long b : areas) {
+      SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+      EXPECT_EQ(SameBlockClass(a, b), BlockBytes(a) == BlockBytes(b));
+    }
+  }
 }
 
 // Rebuilding operations may keep a block whose size class has room for the
