@@ -249,6 +249,58 @@ void BuildRealFormat(const FormatSpec& spec, char (&out)[64]) {
   *p = '\0';
 }
 
+// Powers of ten up to the most places FixedDigits writes.
+constexpr uint64_t kPowersOfTen[] = {1,         10,         100,
+                                     1000,      10000,      100000,
+                                     1000000,   10000000,   100000000,
+                                     1000000000};
+constexpr int kMostFixedPlaces = 9;
+
+// %f of a magnitude with at most 9 places whose scaled value fits 64 bits,
+// by exact integer arithmetic: the double is m * 2^e, so m * 10^places * 2^e
+// is rounded to an integer (half to even, as the C library rounds the exact
+// value) and written with the point `places` digits from the right. False,
+// writing nothing, for any other value (also infinities and NaN).
+bool FixedDigits(double magnitude, int places, char* out, char* end,
+                 char** written) {
+  if (places > kMostFixedPlaces ||
+      !(magnitude * static_cast<double>(kPowersOfTen[places]) < 1.8e19)) {
+    return false;
+  }
+  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const uint64_t m = biased == 0 ? fraction : fraction | uint64_t{1} << 52;
+  const int e = biased == 0 ? -1074 : biased - 1075;
+  const unsigned __int128 scaled =
+      static_cast<unsigned __int128>(m) * kPowersOfTen[places];
+  uint64_t rounded = 0;
+  if (e >= 0) {
+    rounded = static_cast<uint64_t>(scaled << e);
+  } else if (e > -128) {
+    const int shift = -e;
+    const unsigned __int128 quotient = scaled >> shift;
+    const unsigned __int128 rest = scaled - (quotient << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1)
+                                   << (shift - 1);
+    rounded = static_cast<uint64_t>(quotient);
+    if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+  }  // else below 2^-127 scaled: rounds to 0
+  const uint64_t whole = rounded / kPowersOfTen[places];
+  uint64_t part = rounded % kPowersOfTen[places];
+  char* p = std::to_chars(out, end, whole).ptr;
+  if (places > 0) {
+    if (end - p < places + 1) return false;
+    *p = '.';
+    for (int i = places; i > 0; --i, part /= 10) {
+      p[i] = static_cast<char>('0' + part % 10);
+    }
+    p += places + 1;
+  }
+  *written = p;
+  return true;
+}
+
 // The digits of a real without its sign, through std::to_chars, which
 // rounds exactly as the C library does and is much quicker; false when the
 // text does not fit `out` (long %f texts and large precisions).
@@ -257,6 +309,9 @@ bool RealDigits(double magnitude, const FormatSpec& spec, char* out, char* end,
   const int precision =
       spec.hasPrecision && spec.precision >= 0 ? spec.precision : 6;
   const char lower = static_cast<char>(spec.conversion | 0x20);
+  if (lower == 'f' && FixedDigits(magnitude, precision, out, end, written)) {
+    return true;
+  }
   const std::chars_format style = lower == 'e'   ? std::chars_format::scientific
                                   : lower == 'f' ? std::chars_format::fixed
                                                  : std::chars_format::general;

@@ -142,6 +142,36 @@ TEST(LibStringFormat, BareIntegerIntoAKeptBlock) {
   }
 }
 
+// %f with up to 9 places is written by exact integer arithmetic when the
+// scaled value fits 64 bits: it must round exactly as the C library does,
+// ties to even included, on either side of every limit of that way.
+TEST(LibStringFormat, FixedPlacesRoundAsTheCLibrary) {
+  std::vector<double> values = {0.0,    0.125,  0.375,  2.5,     0.5,
+                                1.5,    1e15 + 0.5, 4503599627370495.5,
+                                5e-324, 1e-5,   0.045,  1.005,   1e17,
+                                1.8e19, 1.8e18, 1.8e10, 1.7e10, 9.5,
+                                999999.9999999, 0.0000000005,
+                                0.0000000015, 18446744073709551615.0};
+  std::mt19937_64 random(20261218);
+  for (int i = 0; i < 3000; ++i) {
+    const double unit = std::uniform_real_distribution<double>(0, 1)(random);
+    values.push_back(std::ldexp(unit, static_cast<int>(random() % 110) - 45));
+    // Exact ties: odd multiples of 2^-k, at any number of places.
+    values.push_back(std::ldexp(static_cast<double>(random() % 4096 * 2 + 1),
+                                -static_cast<int>(random() % 12)));
+  }
+  for (int places = 0; places <= 10; ++places) {
+    const std::string format = "%." + std::to_string(places) + "f";
+    for (const double value : values) {
+      for (const double signed_value : {value, -value}) {
+        SCOPED_TRACE(format + " of " + std::to_string(signed_value));
+        EXPECT_EQ(Formatted(format.c_str(), signed_value),
+                  CLibrary(format.c_str(), signed_value));
+      }
+    }
+  }
+}
+
 TEST(LibStringFormat, WindowsConventions) {
   EXPECT_EQ(Formatted("plain text"), "plain text");
   EXPECT_EQ(Formatted("100%%"), "100%");
