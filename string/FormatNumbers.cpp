@@ -110,6 +110,29 @@ int PrefixOf(const FormatSpec& spec, const IntegerValue& value,
   return 0;
 }
 
+// How many digits `value` has in the conversion's base (1 for 0).
+int CountDigits(uint32_t value, char conversion) {
+  // value | 1 has as many digits as value (no power of the base above 1 is
+  // odd) and gives 0 its one digit.
+  const uint32_t odd = value | 1u;
+  const int bits = std::bit_width(odd);
+  switch (conversion) {
+    case 'o':
+      return (bits + 2) / 3;
+    case 'x':
+    case 'X':
+      return (bits + 3) / 4;
+    default: {
+      static constexpr uint32_t kPowers[] = {
+          1,      10,      100,      1000,      10000,
+          100000, 1000000, 10000000, 100000000, 1000000000};
+      // bits * log10(2), rounded down, is the count or one less.
+      const int guess = bits * 1233 >> 12;
+      return guess + (guess < 10 && odd >= kPowers[guess] ? 1 : 0);
+    }
+  }
+}
+
 // Conversions up to this long are written in one piece by WriteInteger.
 constexpr int64_t kShortConversion = 64;
 
@@ -136,6 +159,20 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
                 FormatArgument argument, int64_t raw) {
   if (ExceedsConversionLength(spec, true)) return sink.Fail();
   const IntegerValue value = IntegerValueOf(spec, argument, raw);
+  // The commonest form, no width, precision or flag: the digits go straight
+  // to their place.
+  if (spec.width == 0 && !spec.hasPrecision && !spec.plusSign &&
+      !spec.spaceSign && spec.alternateCount == 0 &&
+      value.magnitude <= UINT32_MAX) {
+    const auto magnitude = static_cast<uint32_t>(value.magnitude);
+    const int sign = value.negative ? 1 : 0;
+    const int count = sign + CountDigits(magnitude, spec.conversion);
+    if (char* out = sink.Claim(static_cast<size_t>(count))) {
+      if (sign != 0) *out = '-';
+      DigitsBackwards(out + count, magnitude, spec.conversion);
+      return;
+    }
+  }
   // A precision is the least number of digits; a precision of 0 prints no
   // digit for 0. A negative precision counts as none.
   const bool hasPrecision = spec.hasPrecision && spec.precision >= 0;
@@ -180,33 +217,6 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
   sink.Put(digits, static_cast<size_t>(digitCount));
   if (field.left) sink.PutRepeated(' ', padding);
 }
-
-namespace {
-
-// How many digits `value` has in the conversion's base (1 for 0).
-int CountDigits(uint32_t value, char conversion) {
-  // value | 1 has as many digits as value (no power of the base above 1 is
-  // odd) and gives 0 its one digit.
-  const uint32_t odd = value | 1u;
-  const int bits = std::bit_width(odd);
-  switch (conversion) {
-    case 'o':
-      return (bits + 2) / 3;
-    case 'x':
-    case 'X':
-      return (bits + 3) / 4;
-    default: {
-      static constexpr uint32_t kPowers[] = {
-          1,      10,      100,      1000,      10000,
-          100000, 1000000, 10000000, 100000000, 1000000000};
-      // bits * log10(2), rounded down, is the count or one less.
-      const int guess = bits * 1233 >> 12;
-      return guess + (guess < 10 && odd >= kPowers[guess] ? 1 : 0);
-    }
-  }
-}
-
-}  // namespace
 
 int WriteBareInteger(char* out, char conversion, int value) {
   const bool isSigned = conversion == 'd' || conversion == 'i';
