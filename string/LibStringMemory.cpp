@@ -1,12 +1,14 @@
 // LibString memory: the block with its 44-byte header in front of the
 // characters, the capacity rule, growth by doubling and block replacement.
-// Blocks come from operator new; std::bad_alloc propagates, and every
+// Blocks come from operator new, through a small per-thread cache of freed
+// blocks (BlockCache.h); std::bad_alloc propagates, and every
 // replacement obtains the new block before it releases the old one, so a
 // failed allocation leaves the string as it was.
 #include <climits>
 #include <cstring>
 #include <new>
 
+#include "string/BlockCache.h"
 #include "string/BlockRules.h"
 #include "string/LibString.h"
 
@@ -44,8 +46,10 @@ bool LibString::AllocBuffer(int n, bool releaseOld) {
   // operator new reports exhaustion by throwing, never by a null block.
   // The whole size class is obtained, so that a later result of the same
   // class can reuse the block (BlockRules.h).
-  char* block =
-      static_cast<char*>(::operator new(static_cast<size_t>(BlockBytes(area))));
+  const auto bytes = static_cast<size_t>(BlockBytes(area));
+  void* kept = TakeCachedBlock(bytes);
+  char* block = static_cast<char*>(kept != nullptr ? kept
+                                                   : ::operator new(bytes));
   memset(block, 0, kHeaderSize);
   reinterpret_cast<LibStringHeader*>(block)->nBufferLength = area;
   char* old = m_pszText;
@@ -55,7 +59,11 @@ bool LibString::AllocBuffer(int n, bool releaseOld) {
 }
 
 void LibString::FreeBuffer(char* text) {
-  if (text != nullptr) ::operator delete(text - kHeaderSize);
+  if (text == nullptr) return;
+  char* const block = text - kHeaderSize;
+  const auto bytes = static_cast<size_t>(
+      BlockBytes(reinterpret_cast<LibStringHeader*>(block)->nBufferLength));
+  if (!KeepCachedBlock(block, bytes)) ::operator delete(block);
 }
 
 bool LibString::GrowBy(int n) {

@@ -101,6 +101,14 @@ std::string_view View(const LibString& s) {
   return std::string_view(s.GetText(), static_cast<size_t>(s.GetLength()));
 }
 
+// Our side of a case whose result is a new LibString, as the converters
+// return one: the string is what is timed, its text is what is compared.
+template <typename Op>
+void OursString(const char* name, Op op) {
+  AddSide(name, true, op,
+          [](const LibString& s) { return std::string(View(s)); });
+}
+
 // ---------------------------------------------------------------------------
 // The printf-style writer: Format against snprintf and {fmt}
 
@@ -458,8 +466,7 @@ void ConverterCases() {
   static GuidRecord kGuid = {
       0x12345678, 0x9ABC, 0xDEF0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
   BeginCase("Convert/guid");
-  Ours("FormatGuid",
-       [] { return std::string(View(FormatGuid(*Hide(&kGuid)))); });
+  OursString("FormatGuid", [] { return FormatGuid(*Hide(&kGuid)); });
   Peer("table loop", [] {
     std::string text(38, '\0');
     char* out = text.data();
@@ -485,9 +492,8 @@ void ConverterCases() {
 
   BeginCase("Convert/grouped");
   auto grouped = std::make_shared<LibString>();
-  Ours("FormatGrouped", [=] {
-    return std::string(
-        View(grouped->FormatGrouped(*Hide(&kGroupedValue), 0, ",", 1)));
+  OursString("FormatGrouped", [=] {
+    return grouped->FormatGrouped(*Hide(&kGroupedValue), 0, ",", 1);
   });
   Peer("digit loop", [] {
     char digits[24];
@@ -506,8 +512,8 @@ void ConverterCases() {
 
   BeginCase("Convert/size");
   auto size = std::make_shared<LibString>();
-  Ours("FormatSize", [=] {
-    return std::string(View(size->FormatSize(*Hide(&kSizeValue), 0, 0)));
+  OursString("FormatSize", [=] {
+    return size->FormatSize(*Hide(&kSizeValue), 0, 0);
   });
   Peer("table loop", [] {
     static constexpr struct {
@@ -536,8 +542,8 @@ void ConverterCases() {
   static icu::RuleBasedNumberFormat spellout(icu::URBNF_SPELLOUT,
                                              icu::Locale("ru"), status);
   auto words = std::make_shared<LibString>();
-  Ours("FormatWords", [=] {
-    return std::string(View(words->FormatWords(*Hide(&kWordsValue), 0, 0, 1)));
+  OursString("FormatWords", [=] {
+    return words->FormatWords(*Hide(&kWordsValue), 0, 0, 1);
   });
   Peer("ICU spellout", [] {
     icu::UnicodeString text;
@@ -550,8 +556,8 @@ void ConverterCases() {
   static icu::RuleBasedNumberFormat roman(icu::URBNF_NUMBERING_SYSTEM,
                                           icu::Locale::getRoot(), status);
   auto numeral = std::make_shared<LibString>();
-  Ours("FormatRoman", [=] {
-    return std::string(View(numeral->FormatRoman(*Hide(&kRomanValue))));
+  OursString("FormatRoman", [=] {
+    return numeral->FormatRoman(*Hide(&kRomanValue));
   });
   Peer("ICU roman", [] {
     icu::UnicodeString text;

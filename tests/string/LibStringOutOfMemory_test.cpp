@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "string/BlockCache.h"
 #include "string/LibString.h"
 
 namespace {
@@ -28,6 +29,13 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
+
+// Returns every block the string type keeps for reuse to the heap.
+void EmptyBlockCache() {
+  for (size_t bytes = 64; bytes <= kLargestCachedBlock; bytes *= 2) {
+    while (void* block = TakeCachedBlock(bytes)) ::operator delete(block);
+  }
+}
 
 TEST(LibStringOutOfMemory, FailedOperationsKeepThePreviousContent) {
   const struct {
@@ -54,6 +62,7 @@ TEST(LibStringOutOfMemory, FailedOperationsKeepThePreviousContent) {
     LibString s(kOriginal);
     s.SetLocale(25, 1);
     const char* block = s.GetText();
+    EmptyBlockCache();  // so that every block the operation needs is new
     g_failNextAllocation = true;
     EXPECT_THROW(c.operation(s), std::bad_alloc);
     g_failNextAllocation = false;
