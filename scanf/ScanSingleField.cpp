@@ -2,7 +2,9 @@
 // or a plain bracket expression with nothing before or after it, the most
 // common call. It reads the field with the engine's own field readers and
 // gives the engine's result, without setting up the engine's working copy,
-// work area and directive loop.
+// work area and directive loop. A bare integer or double field over a
+// plain number goes shorter still: no directive is parsed and no reader
+// counts are kept.
 #include <cstdarg>
 #include <cstring>
 
@@ -40,10 +42,6 @@ int ReadSetField(ScanReader& in, const CharBitSet& set, ScanField& field) {
   out[taken] = '\0';
   return 1;
 }
-
-}  // namespace
-
-namespace {
 
 // The commonest formats of all, one bare conversion with nothing to parse
 // but its letter: an integer ("%d", "%u", "%x", "%o") or a double ("%lf",
