@@ -14,6 +14,7 @@
 #include "walk/LibraryExtensions.h"
 #include "walk/OpenFolder.h"
 #include "walk/OpenedFileStat_posix.h"
+#include "walk/SizedReads_posix.h"
 #include "walk/VersionTextReader.h"
 
 namespace {
@@ -184,14 +185,7 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
     TakeStat(info, row);
     // Replaced by something else since the folder was read: no text.
     if (S_ISREG(info.st_mode)) {
-      error = reader.Read(StemOf(row.name), [fd](char* buffer, size_t count) {
-        ssize_t got;
-        do {
-          got = read(fd, buffer, count);
-        } while (got < 0 && errno == EINTR);
-        return got < 0 ? -static_cast<int64_t>(errno)
-                       : static_cast<int64_t>(got);
-      });
+      error = reader.Read(StemOf(row.name), SizedReads(fd, info.st_size));
       if (error == 0 && reader.Result().Found()) {
         row.version = reader.Result().Value();
       }
