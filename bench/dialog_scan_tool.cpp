@@ -160,11 +160,18 @@ void Progress(Bench& bench) {
   }
   size_t still = 0;
   for (size_t i = 1; i < polled.size(); ++i) still += polled[i] == polled[i - 1];
+  double walked;  // when the walk returned, ms after the start
+  {
+    std::lock_guard<std::mutex> lock(bench.times.mutex);
+    walked = std::chrono::duration<double, std::milli>(
+                 bench.times.returned.back() - start)
+                 .count();
+  }
   std::printf(
-      "scan: %.0f ms, %d rows; progress moved %zu times (%.1f a second), "
+      "scan: %.0f ms (the walk returned at %.0f ms), %d rows; progress moved %zu times (%.1f a second), "
       "first after %.0f ms, longest still %.0f ms (from %.0f ms, at %llu "
       "files); %zu of %zu polls every %d ms saw no move\n",
-      total, bench.model->RowCount(), moves.size(),
+      total, walked, bench.model->RowCount(), moves.size(),
       moves.size() * 1000.0 / total, moves.empty() ? total : moves[0].first,
       longest, longestFrom, static_cast<unsigned long long>(longestAt), still, polled.size() > 0 ? polled.size() - 1 : 0,
       PROGRESS_POLL_MS);
