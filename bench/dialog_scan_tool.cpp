@@ -137,8 +137,8 @@ void Progress(Bench& bench) {
   while (bench.model->IsScanning()) {
     bench.queue.Pump(std::chrono::milliseconds(5));
     if (!bench.model->IsScanning()) break;
-    const uint64_t found = std::strtoull(bench.model->CountText().c_str(),
-                                         nullptr, 10);
+    const uint64_t found =
+        std::strtoull(bench.model->CountText().c_str(), nullptr, 10);
     const double now = MsSince(start);
     if (found != last) moves.emplace_back(now, found);
     last = found;
@@ -159,7 +159,8 @@ void Progress(Bench& bench) {
     }
   }
   size_t still = 0;
-  for (size_t i = 1; i < polled.size(); ++i) still += polled[i] == polled[i - 1];
+  for (size_t i = 1; i < polled.size(); ++i)
+    still += polled[i] == polled[i - 1];
   double walked;  // when the walk returned, ms after the start
   {
     std::lock_guard<std::mutex> lock(bench.times.mutex);
@@ -168,13 +169,14 @@ void Progress(Bench& bench) {
                  .count();
   }
   std::printf(
-      "scan: %.0f ms (the walk returned at %.0f ms), %d rows; progress moved %zu times (%.1f a second), "
+      "scan: %.0f ms (the walk returned at %.0f ms), %d rows; progress moved "
+      "%zu times (%.1f a second), "
       "first after %.0f ms, longest still %.0f ms (from %.0f ms, at %llu "
       "files); %zu of %zu polls every %d ms saw no move\n",
       total, walked, bench.model->RowCount(), moves.size(),
       moves.size() * 1000.0 / total, moves.empty() ? total : moves[0].first,
-      longest, longestFrom, static_cast<unsigned long long>(longestAt), still, polled.size() > 0 ? polled.size() - 1 : 0,
-      PROGRESS_POLL_MS);
+      longest, longestFrom, static_cast<unsigned long long>(longestAt), still,
+      polled.size() > 0 ? polled.size() - 1 : 0, PROGRESS_POLL_MS);
 }
 
 // Stops a scan `after` ms into it, three ways.
@@ -211,9 +213,9 @@ void Stops(Bench& bench, double after) {
       "new selection: the old scan returned %s after it; rows shown "
       "while the new one ran: %d; rows after: %d (crt alone: %d, <all>: %d)"
       "%s\n",
-      StopText(stopped).c_str(), shownBeforeEnd, bench.model->RowCount(), crtRows, allRows,
-      bench.model->RowCount() == crtRows && shownBeforeEnd == 0 &&
-              !all.empty()
+      StopText(stopped).c_str(), shownBeforeEnd, bench.model->RowCount(),
+      crtRows, allRows,
+      bench.model->RowCount() == crtRows && shownBeforeEnd == 0 && !all.empty()
           ? ""
           : " WRONG");
 

@@ -53,8 +53,8 @@ TEST(LinkedRoot, IsListed) {
   std::ofstream(root / unique / "a.h", std::ios::binary)
       << "#define VERSION_A \"1.2\"\n";
   const FileListing listing =
-      GatherLibraryFiles(root.string(), ListingSelection::Everything(),
-                         nullptr, {1, FileReading::kPlain, 0});
+      GatherLibraryFiles(root.string(), ListingSelection::Everything(), nullptr,
+                         {1, FileReading::kPlain, 0});
   EXPECT_TRUE(listing.problems.empty())
       << listing.problems[0].path << ": " << listing.problems[0].error;
   const auto ours = std::find_if(

@@ -1,8 +1,9 @@
 // A file's reads end at the size its open told, and only there: short
 // reads go on, a file without a size (as in /proc) is read until a read
 // gives nothing, one that grew ends with the read that reaches its old
-// size and one that shrank where its bytes end. The file is a pipe that never blocks, so a read
-// past what was written answers -EAGAIN: a read made after the end shows.
+// size and one that shrank where its bytes end. The file is a pipe that
+// never blocks, so a read past what was written answers -EAGAIN: a read
+// made after the end shows.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,9 +19,9 @@ namespace {
 
 struct Case {
   const char* name;
-  std::string written;     // in the pipe when reading starts
-  bool writerClosed;       // the pipe says "end" after its bytes
-  off_t size;              // the size the open told
+  std::string written;  // in the pipe when reading starts
+  bool writerClosed;    // the pipe says "end" after its bytes
+  off_t size;           // the size the open told
   std::vector<size_t> asks;
   std::vector<int64_t> gets;
 };
