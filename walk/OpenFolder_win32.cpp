@@ -14,6 +14,7 @@
 #include "walk/FolderEntries.h"
 #include "walk/LibraryExtensions.h"
 #include "walk/OpenFolder.h"
+#include "walk/SizedReads.h"
 #include "walk/VersionTextReader.h"
 
 namespace {
@@ -194,15 +195,18 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
     // no text, and nothing read from it.
     if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
         GetFileType(file) == FILE_TYPE_DISK) {
-      error = reader.Read(StemOf(row.name), [file](char* buffer, size_t count) {
-        DWORD got = 0;
-        const DWORD want = static_cast<DWORD>(
-            count < MAXDWORD ? count : static_cast<size_t>(MAXDWORD));
-        if (!::ReadFile(file, buffer, want, &got, nullptr)) {
-          return -static_cast<int64_t>(LastErrno());
-        }
-        return static_cast<int64_t>(got);
-      });
+      const uint64_t size = Join64(info.nFileSizeHigh, info.nFileSizeLow);
+      error = reader.Read(
+          StemOf(row.name),
+          SizedReads(size, [file](char* buffer, size_t count) {
+            DWORD got = 0;
+            const DWORD want = static_cast<DWORD>(
+                count < MAXDWORD ? count : static_cast<size_t>(MAXDWORD));
+            if (!::ReadFile(file, buffer, want, &got, nullptr)) {
+              return -static_cast<int64_t>(LastErrno());
+            }
+            return static_cast<int64_t>(got);
+          }));
       if (error == 0 && reader.Result().Found()) {
         row.version = reader.Result().Value();
       }

@@ -7,27 +7,21 @@
 // that read brought); one that shrank ends where a read gives nothing.
 #pragma once
 
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 
-// A reader for VersionTextReader::Read over `fd`, whose size at its open
-// was `size`: the bytes read, 0 at the end, or a negative errno.
-inline auto SizedReads(int fd, off_t size) {
-  uint64_t left = size > 0 ? static_cast<uint64_t>(size) : UINT64_MAX;
-  return [fd, left](char* buffer, size_t count) mutable -> int64_t {
+// A reader for VersionTextReader::Read over `readSome` (the bytes read, 0
+// at the end, or a negative errno) of a file whose size at its open was
+// `size`.
+template <typename ReadSome>
+auto SizedReads(uint64_t size, ReadSome readSome) {
+  uint64_t left = size > 0 ? size : UINT64_MAX;
+  return [left, readSome](char* buffer, size_t count) mutable -> int64_t {
     if (left == 0) return 0;
-    ssize_t got;
-    do {
-      got = read(fd, buffer, count);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) return -static_cast<int64_t>(errno);
-    if (left != UINT64_MAX) {
-      left -= std::min<uint64_t>(left, static_cast<uint64_t>(got));
+    const int64_t got = readSome(buffer, count);
+    if (got > 0 && left != UINT64_MAX) {
+      left -= std::min(left, static_cast<uint64_t>(got));
     }
     return got;
   };
