@@ -14,6 +14,7 @@
 #include "walk/LibraryExtensions.h"
 #include "walk/OpenFolder.h"
 #include "walk/OpenedFileStat_posix.h"
+#include "walk/SizedReads.h"
 #include "walk/VersionTextReader.h"
 
 namespace {
@@ -79,6 +80,18 @@ int OpenAt(int folderFd, const char* name, int flags) {
     fd = openat(folderFd, name, flags);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Plain reads of `fd`, EINTR retried: the bytes read, 0 at the end, or a
+// negative errno.
+auto ReadsOf(int fd) {
+  return [fd](char* buffer, size_t count) {
+    ssize_t got;
+    do {
+      got = read(fd, buffer, count);
+    } while (got < 0 && errno == EINTR);
+    return got < 0 ? -static_cast<int64_t>(errno) : static_cast<int64_t>(got);
+  };
 }
 
 }  // namespace
@@ -184,14 +197,9 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
     TakeStat(info, row);
     // Replaced by something else since the folder was read: no text.
     if (S_ISREG(info.st_mode)) {
-      error = reader.Read(StemOf(row.name), [fd](char* buffer, size_t count) {
-        ssize_t got;
-        do {
-          got = read(fd, buffer, count);
-        } while (got < 0 && errno == EINTR);
-        return got < 0 ? -static_cast<int64_t>(errno)
-                       : static_cast<int64_t>(got);
-      });
+      const uint64_t size =
+          info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+      error = reader.Read(StemOf(row.name), SizedReads(size, ReadsOf(fd)));
       if (error == 0 && reader.Result().Found()) {
         row.version = reader.Result().Value();
       }

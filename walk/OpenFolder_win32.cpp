@@ -14,6 +14,7 @@
 #include "walk/FolderEntries.h"
 #include "walk/LibraryExtensions.h"
 #include "walk/OpenFolder.h"
+#include "walk/SizedReads.h"
 #include "walk/VersionTextReader.h"
 
 namespace {
@@ -43,12 +44,20 @@ bool IsDotOrDotDot(const wchar_t* name) {
          (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
-// The folder at `path`, when it is one and not a link to one.
-int CheckFolder(const std::wstring& path) {
+// The folder at `path`, when it is one; a link to one (a reparse point:
+// a junction, a folder link, a volume mounted there) only when `link` says
+// it may be. The include folder the user names is followed wherever it
+// leads, as on Linux: Wine marks every mount point of the host that way,
+// and Windows a volume mounted into a folder.
+enum class Link { kRefused, kFollowed };
+
+int CheckFolder(const std::wstring& path, Link link) {
   DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return LastErrno();
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return ENOTDIR;
-  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return ELOOP;
+  if (link == Link::kRefused && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return ELOOP;
+  }
   return 0;
 }
 
@@ -82,7 +91,7 @@ int OpenFolder::OpenRoot(const std::string& path,
   auto native = std::make_unique<Native>();
   native->path = LongFormOf(path);
   if (native->path.empty()) return ENOENT;
-  if (int error = CheckFolder(native->path)) return error;
+  if (int error = CheckFolder(native->path, Link::kFollowed)) return error;
   folder.reset(new OpenFolder(std::move(native)));
   return 0;
 }
@@ -91,7 +100,7 @@ int OpenFolder::OpenChild(std::string_view name,
                           std::shared_ptr<OpenFolder>& child) const {
   auto native = std::make_unique<Native>();
   native->path = Join(m_native->path, name);
-  if (int error = CheckFolder(native->path)) return error;
+  if (int error = CheckFolder(native->path, Link::kRefused)) return error;
   child.reset(new OpenFolder(std::move(native)));
   return 0;
 }
@@ -186,15 +195,18 @@ int OpenFolder::ReadFile(VersionTextReader& reader, ListedFile& row) const {
     // no text, and nothing read from it.
     if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
         GetFileType(file) == FILE_TYPE_DISK) {
-      error = reader.Read(StemOf(row.name), [file](char* buffer, size_t count) {
-        DWORD got = 0;
-        const DWORD want = static_cast<DWORD>(
-            count < MAXDWORD ? count : static_cast<size_t>(MAXDWORD));
-        if (!::ReadFile(file, buffer, want, &got, nullptr)) {
-          return -static_cast<int64_t>(LastErrno());
-        }
-        return static_cast<int64_t>(got);
-      });
+      const uint64_t size = Join64(info.nFileSizeHigh, info.nFileSizeLow);
+      error = reader.Read(
+          StemOf(row.name),
+          SizedReads(size, [file](char* buffer, size_t count) {
+            DWORD got = 0;
+            const DWORD want = static_cast<DWORD>(
+                count < MAXDWORD ? count : static_cast<size_t>(MAXDWORD));
+            if (!::ReadFile(file, buffer, want, &got, nullptr)) {
+              return -static_cast<int64_t>(LastErrno());
+            }
+            return static_cast<int64_t>(got);
+          }));
       if (error == 0 && reader.Result().Found()) {
         row.version = reader.Result().Value();
       }
