@@ -27,6 +27,8 @@
 #   WINDOWS_SIZES  the tree sizes it is timed on (default: 2000)
 #   COUNTS   1: print what the file system served for each listing (its
 #            operations by kind, and how many waited at once)
+#   GREP     0: leave grep out ("-" in its column): at 5 ms on 20,000
+#            files it alone takes some 20 minutes (default: 1)
 # Needs /dev/fuse and the right to mount (root, or fusermount3): without
 # them it says so and exits 0.
 set -euo pipefail
@@ -142,8 +144,10 @@ for size in "${sizes[@]}"; do
     "${list[@]}" "$mount_point" > "$scratch/slow.txt" 2>/dev/null || true
     same=$(cmp -s <(sed "s#$mount_point#TREE#g" "$scratch/slow.txt") \
       <(sed "s#$tree#TREE#g" "$scratch/local.txt") && echo "" || echo " DIFFERENT")
-    t_grep=$(seconds "${pin[@]}" grep -r -o -E "$pattern" "${grep_filter[@]}" \
-      "$mount_point")
+    t_grep=-
+    [[ ${GREP:-1} != 0 ]] &&
+      t_grep=$(seconds "${pin[@]}" grep -r -o -E "$pattern" "${grep_filter[@]}" \
+        "$mount_point")
     t_rg=-
     [[ -n $have_rg ]] &&
       t_rg=$(seconds "${pin[@]}" rg -o -j 64 -uu "$pattern" "$mount_point")

@@ -120,13 +120,20 @@ const char* PlainFloatEnd(const char* start, const char** digits,
 }
 
 bool ScanBareDoubleField(const char* text, void* destination) {
-  const char* start = text;
-  while (HasAnyClass(*start, CLASS_SPACE)) ++start;
-  const char* digits = nullptr;
-  bool negative = false;
-  const char* const end = PlainFloatEnd(start, &digits, &negative);
+  const char* p = text;
+  while (HasAnyClass(*p, CLASS_SPACE)) ++p;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  // from_chars also reads "inf" and "nan", which the field does not: a
+  // plain number starts with a digit or a point.
+  if (!IsDigit(*p) && *p != '.') return false;
+  // Only the value is wanted, and from_chars stops where the number ends,
+  // so the text needs no delimiting pass first. A number that reaches the
+  // field's limit of places is left to the full reading, which stops there.
+  const char* const end = p + strnlen(p, kFloatFieldMaxPlaces);
   double value = 0;
-  if (end == nullptr || std::from_chars(digits, end, value).ec != std::errc())
+  const auto [stop, error] = std::from_chars(p, end, value);
+  if (error != std::errc() || stop - p >= kFloatFieldMaxPlaces - 1)
     return false;
   *static_cast<double*>(destination) = negative ? -value : value;
   return true;

@@ -11,6 +11,33 @@
 #include "string/FormatSpec.h"
 #include "string/FormatWriter.h"
 
+// Copies n bytes that do not overlap. The pieces of a format are mostly a
+// few bytes: up to 16 are moved as two overlapping words instead of by a
+// call to memcpy.
+inline void CopyFormatPiece(char* dest, const char* src, size_t n) {
+  if (n > 16) {
+    std::memcpy(dest, src, n);
+  } else if (n >= 8) {
+    uint64_t head;
+    uint64_t tail;
+    std::memcpy(&head, src, 8);
+    std::memcpy(&tail, src + n - 8, 8);
+    std::memcpy(dest, &head, 8);
+    std::memcpy(dest + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head;
+    uint32_t tail;
+    std::memcpy(&head, src, 4);
+    std::memcpy(&tail, src + n - 4, 4);
+    std::memcpy(dest, &head, 4);
+    std::memcpy(dest + n - 4, &tail, 4);
+  } else if (n > 0) {
+    dest[0] = src[0];
+    dest[n / 2] = src[n / 2];
+    dest[n - 1] = src[n - 1];
+  }
+}
+
 class FormatSink {
  public:
   FormatSink(char* dest, int capacity)
@@ -19,7 +46,7 @@ class FormatSink {
   void Put(const char* text, size_t n) {
     if (n == 0) return;  // also keeps a null area away from memcpy
     if (static_cast<int64_t>(n) <= Room()) {
-      std::memcpy(dest_ + length_, text, n);  // the usual case: all fits
+      CopyFormatPiece(dest_ + length_, text, n);  // the usual case: all fits
     } else if (Room() > 0) {
       std::memcpy(dest_ + length_, text, static_cast<size_t>(Room()));
     }

@@ -15,6 +15,7 @@
 #include "string/BlockRules.h"
 #include "string/FormatEstimate.h"
 #include "string/FormatNumbers.h"
+#include "string/FormatSink.h"
 #include "string/FormatWriter.h"
 #include "string/LibString.h"
 
@@ -83,7 +84,7 @@ void LibString::FormatV(const char* format, va_list args) {
   if (firstLength >= 0 && firstLength <= kFirstWriteRoom &&
       firstLength < AreaForCharacters(estimatedRoom) &&
       KeepBlockFor(*this, estimatedRoom)) {
-    std::memcpy(m_pszText, first, static_cast<size_t>(firstLength));
+    CopyFormatPiece(m_pszText, first, static_cast<size_t>(firstLength));
     SetLength(firstLength);
     return;
   }
