@@ -11,26 +11,27 @@
 #include "string/FormatSpec.h"
 #include "string/FormatWriter.h"
 
+// Copies n bytes (at least one Word's, at most two) as two Words that
+// overlap in the middle.
+template <typename Word>
+void CopyAsTwoWords(char* dest, const char* src, size_t n) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, src, sizeof(Word));
+  std::memcpy(&tail, src + n - sizeof(Word), sizeof(Word));
+  std::memcpy(dest, &head, sizeof(Word));
+  std::memcpy(dest + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 // Copies n bytes that do not overlap. The pieces of a format are mostly a
-// few bytes: up to 16 are moved as two overlapping words instead of by a
-// call to memcpy.
+// few bytes: up to 16 are moved as words instead of by a call to memcpy.
 inline void CopyFormatPiece(char* dest, const char* src, size_t n) {
   if (n > 16) {
     std::memcpy(dest, src, n);
   } else if (n >= 8) {
-    uint64_t head;
-    uint64_t tail;
-    std::memcpy(&head, src, 8);
-    std::memcpy(&tail, src + n - 8, 8);
-    std::memcpy(dest, &head, 8);
-    std::memcpy(dest + n - 8, &tail, 8);
+    CopyAsTwoWords<uint64_t>(dest, src, n);
   } else if (n >= 4) {
-    uint32_t head;
-    uint32_t tail;
-    std::memcpy(&head, src, 4);
-    std::memcpy(&tail, src + n - 4, 4);
-    std::memcpy(dest, &head, 4);
-    std::memcpy(dest + n - 4, &tail, 4);
+    CopyAsTwoWords<uint32_t>(dest, src, n);
   } else if (n > 0) {
     dest[0] = src[0];
     dest[n / 2] = src[n / 2];
