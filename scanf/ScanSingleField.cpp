@@ -66,14 +66,22 @@ BareField BareFieldOf(const char* format) {
   }
 }
 
-// Scans a bare field the short way; false when its text needs the field's
-// full reading.
-bool ScanBareField(const char* text, const char* format, BareField bare,
-                   va_list args) {
+// The destination of a one-directive format: the first argument, taken
+// from a copy of the list, so that the engine can still take it when the
+// short way declines.
+void* FirstDestination(va_list args) {
   va_list copy;
   va_copy(copy, args);
   void* const destination = va_arg(copy, void*);
   va_end(copy);
+  return destination;
+}
+
+// Scans a bare field the short way; false when its text needs the field's
+// full reading.
+bool ScanBareField(const char* text, const char* format, BareField bare,
+                   va_list args) {
+  void* const destination = FirstDestination(args);
   if (text == nullptr) text = "";
   return bare == BareField::kInteger
              ? ScanBareIntField(text, format[1], destination)
@@ -112,10 +120,7 @@ bool ScanSingleField(const char* text, const char* format, va_list args,
   bool number = false;
   if (!ParseSingleField(format, &field, &set, &number)) return false;
 
-  va_list copy;
-  va_copy(copy, args);
-  field.destination = va_arg(copy, void*);
-  va_end(copy);
+  field.destination = FirstDestination(args);
   ScanReader in{text != nullptr ? text : ""};
   in.SkipWhile(CLASS_SPACE);
   in.Read();

@@ -110,6 +110,12 @@ int PrefixOf(const FormatSpec& spec, const IntegerValue& value,
   return 0;
 }
 
+// Powers of ten up to 10^9: the most places FixedDigits writes, and the
+// bounds of a 32-bit value's digit counts.
+constexpr uint64_t kPowersOfTen[] = {1,         10,         100,
+                                     1000,      10000,      100000,
+                                     1000000,   10000000,   100000000,
+                                     1000000000};
 // How many digits `value` has in the conversion's base (1 for 0).
 int CountDigits(uint32_t value, char conversion) {
   // value | 1 has as many digits as value (no power of the base above 1 is
@@ -123,12 +129,9 @@ int CountDigits(uint32_t value, char conversion) {
     case 'X':
       return (bits + 3) / 4;
     default: {
-      static constexpr uint32_t kPowers[] = {
-          1,      10,      100,      1000,      10000,
-          100000, 1000000, 10000000, 100000000, 1000000000};
       // bits * log10(2), rounded down, is the count or one less.
       const int guess = bits * 1233 >> 12;
-      return guess + (guess < 10 && odd >= kPowers[guess] ? 1 : 0);
+      return guess + (guess < 10 && odd >= kPowersOfTen[guess] ? 1 : 0);
     }
   }
 }
@@ -259,11 +262,6 @@ void BuildRealFormat(const FormatSpec& spec, char (&out)[64]) {
   *p = '\0';
 }
 
-// Powers of ten up to the most places FixedDigits writes.
-constexpr uint64_t kPowersOfTen[] = {1,         10,         100,
-                                     1000,      10000,      100000,
-                                     1000000,   10000000,   100000000,
-                                     1000000000};
 constexpr int kMostFixedPlaces = 9;
 
 // %f of a magnitude with at most 9 places whose scaled value fits 64 bits,
