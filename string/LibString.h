@@ -17,6 +17,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/SystemTime.h"
 
@@ -77,7 +78,10 @@ class LibString {
   void CopyHeaderExtras(const char* otherText);
   // Sets the length and writes the terminator; n must be below
   // nBufferLength (not checked).
-  void SetLength(int n);
+  void SetLength(int n) {
+    GetHeader()->nStringLength = n;
+    m_pszText[n] = '\0';
+  }
   // nStringLength: the characters in use, NULs inside included.
   int GetLength() const { return GetHeader()->nStringLength; }
   // True when the length is 0.
@@ -166,7 +170,14 @@ class LibString {
   // Moves the index into the string (negative: from the end; past the end:
   // the last character; 0 on an empty string); returns true when the index
   // came in negative.
-  bool ClampIndex(int& index) const;
+  bool ClampIndex(int& index) const {
+    const int length = GetLength();
+    const bool negative = index < 0;
+    if (negative) index += length;
+    if (index >= length) index = length - 1;
+    if (index < 0) index = 0;
+    return negative;
+  }
   // Clamps the start and turns a negative count (or a negative start) into
   // the characters ending at the start; the range always lies inside the
   // string, count 0 on an empty string.
@@ -283,7 +294,11 @@ class LibString {
   /// @{
   // Inserts the text before the character at the clamped index, or after it
   // with mode 1; a null or empty text changes nothing. Returns this string.
-  LibString& Insert(int mode, int index, const char* text);
+  LibString& Insert(int mode, int index, const char* text) {
+    // Measured here, where a literal's length is known without a call.
+    return InsertBytes(mode, index, text,
+                       text != nullptr ? static_cast<int>(std::strlen(text)) : 0);
+  }
   // Insert of the one character; returns this string.
   LibString& InsertChar(int mode, int index, char ch);
   // Drops every byte equal to ch (a NUL drops nothing); returns this string.
@@ -428,6 +443,11 @@ class LibString {
  private:
   // FormatGrouped with one separator byte that is no digit.
   LibString AssignGrouped(uint64_t magnitude, bool negative, char separator);
+  // Insert of the first textLength bytes of text.
+  LibString& InsertBytes(int mode, int index, const char* text, int textLength);
+  // InsertBytes and Assign when a new block is needed.
+  void InsertIntoFreshBlock(int index, const char* text, int textLength);
+  void AssignToFreshBlock(const char* text, int n);
   // operator+= of a character when the block must grow.
   LibString& AppendSlow(char ch);
 

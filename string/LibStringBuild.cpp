@@ -50,13 +50,18 @@ LibString& LibString::Assign(const char* text, int n) {
   // When a fresh block would be of this one's class, this one is kept:
   // length, area and header extras come out as with a fresh block. memmove
   // copes with a source inside the block.
-  if (m_pszText != nullptr && KeepBlockFor(*this, n)) {
-    memmove(m_pszText, text, n);
+  if (m_pszText != nullptr && KeepBlockFor(*this, n)) [[likely]] {
+    std::memmove(m_pszText, text, n);
     SetLength(n);
     return *this;
   }
-  // PrepareBuffer's steps with the copy between obtaining the new block and
-  // releasing the old one, so that a source inside the old block is intact.
+  AssignToFreshBlock(text, n);
+  return *this;
+}
+
+// PrepareBuffer's steps with the copy between obtaining the new block and
+// releasing the old one, so that a source inside the old block is intact.
+void LibString::AssignToFreshBlock(const char* text, int n) {
   char* old = m_pszText;
   AllocBuffer(n, false);
   memcpy(m_pszText, text, n);
@@ -65,7 +70,6 @@ LibString& LibString::Assign(const char* text, int n) {
     FreeBuffer(old);
   }
   SetLength(n);
-  return *this;
 }
 
 LibString& LibString::Assign(const char* text) {
@@ -73,7 +77,15 @@ LibString& LibString::Assign(const char* text) {
 }
 
 LibString& LibString::operator=(const LibString& other) {
-  return Assign(other.m_pszText, other.GetLength());
+  // Another string's text never lies in this block, and it is terminated
+  // at its length: the terminator comes along with the characters.
+  const int n = other.GetLength();
+  if (this != &other && n > 0 && KeepBlockFor(*this, n)) [[likely]] {
+    GetHeader()->nStringLength = n;
+    std::memcpy(m_pszText, other.m_pszText, static_cast<size_t>(n) + 1);
+    return *this;
+  }
+  return Assign(other.m_pszText, n);
 }
 
 LibString& LibString::operator=(char ch) { return Assign(&ch, 1); }

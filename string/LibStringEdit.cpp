@@ -130,8 +130,8 @@ void ReplaceKeptBackwards(char* text, int length, const char* const* at,
 
 }  // namespace
 
-LibString& LibString::Insert(int mode, int index, const char* text) {
-  const int textLength = SafeLength(text);
+LibString& LibString::InsertBytes(int mode, int index, const char* text,
+                                  int textLength) {
   if (textLength == 0) return *this;
   const int length = GetLength();
   ClampIndex(index);
@@ -139,15 +139,25 @@ LibString& LibString::Insert(int mode, int index, const char* text) {
   const long long total = static_cast<long long>(length) + textLength;
   // The result has the area and header extras an assigned copy would have.
   // The block is kept when a fresh one would be of its class and the text
-  // lies outside it; otherwise the new block is filled before the old one
-  // goes, so a text from the string itself is still there to read.
-  if (!LiesInBlock(*this, text) && KeepBlockFor(*this, total)) {
-    std::memmove(m_pszText + index + textLength, m_pszText + index,
-                 length - index);
-    std::memcpy(m_pszText + index, text, textLength);
+  // lies outside it; the terminator goes first, past everything the moves
+  // read or write.
+  if (!LiesInBlock(*this, text) && KeepBlockFor(*this, total)) [[likely]] {
     SetLength(static_cast<int>(total));
+    char* const at = m_pszText + index;
+    std::memmove(at + textLength, at, length - index);
+    std::memcpy(at, text, textLength);
     return *this;
   }
+  InsertIntoFreshBlock(index, text, textLength);
+  return *this;
+}
+
+// The new block is filled before the old one goes, so that a text from the
+// string itself is still there to read.
+void LibString::InsertIntoFreshBlock(int index, const char* text,
+                                     int textLength) {
+  const int length = GetLength();
+  const long long total = static_cast<long long>(length) + textLength;
   if (total > INT_MAX) throw std::bad_alloc();
   char* const old = m_pszText;
   AllocBuffer(static_cast<int>(total), false);
@@ -157,7 +167,6 @@ LibString& LibString::Insert(int mode, int index, const char* text) {
   CopyHeaderExtras(old);
   FreeBuffer(old);
   SetLength(static_cast<int>(total));
-  return *this;
 }
 
 LibString& LibString::InsertChar(int mode, int index, char ch) {

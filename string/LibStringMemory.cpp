@@ -109,11 +109,6 @@ void LibString::CopyHeaderExtras(const char* otherText) {
          kExtrasSize);
 }
 
-void LibString::SetLength(int n) {
-  GetHeader()->nStringLength = n;
-  m_pszText[n] = '\0';
-}
-
 LibString& LibString::Empty() {
   // A block of the empty string's class is kept, with its header cleared as
   // a fresh block's would be and the empty string's area.

@@ -45,15 +45,6 @@ LibString TakeEnd(const LibString& source, bool fromRight, int n) {
 
 }  // namespace
 
-bool LibString::ClampIndex(int& index) const {
-  int length = GetLength();
-  bool negative = index < 0;
-  if (negative) index += length;
-  if (index >= length) index = length - 1;
-  if (index < 0) index = 0;
-  return negative;
-}
-
 void LibString::ClampRange(int& start, int& count) const {
   long long length = GetLength();
   long long span = count;
