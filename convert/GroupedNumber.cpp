@@ -7,6 +7,7 @@
 // the one after an empty first group. The separator may be this string's own
 // text.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -68,28 +69,65 @@ size_t TrimSet(char* text, size_t length, const char* set, size_t setLength) {
 
 }  // namespace
 
+namespace {
+
+// The number of decimal digits of the value: the bit width's estimate,
+// corrected by one comparison.
+int DecimalDigits(uint64_t value) {
+  static constexpr auto kPowers = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t power = 1;
+    for (uint64_t& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  // value | 1 has as many digits (an even value is no power of ten less
+  // one) and makes 0 count one digit.
+  const uint64_t odd = value | 1;
+  const int estimate = (std::bit_width(odd) * 1233) >> 12;  // log10(2)
+  return estimate + (odd >= kPowers[estimate] ? 1 : 0);
+}
+
+// Puts one whole group of three digits with the separator in front of it
+// before `p`; returns the new start.
+char* PutGroup(char* p, unsigned group, char separator) {
+  p -= 4;
+  p[0] = separator;
+  std::memcpy(p + 1, &kTriples[3 * group], 3);
+  return p;
+}
+
+}  // namespace
+
 LibString LibString::AssignGrouped(uint64_t magnitude, bool negative,
                                    char separator) {
-  char area[32];  // 20 digits, 6 separators and a sign
-  char* const end = area + sizeof area;
-  char* p = end;
+  // Written backwards straight into the string's block: a separator before
+  // every whole group of three, the sign before the first group.
+  const int digits = DecimalDigits(magnitude);
+  const int length = (negative ? 1 : 0) + digits + (digits - 1) / 3;
+  char* p = PrepareLength(length) + length;
+  // 32-bit division is the quicker one once the value fits.
   uint64_t value = magnitude;
-  // Whole groups of three from the right, each with its separator in front.
-  for (; value >= 1000; value /= 1000) {
-    const char* digits = &kTriples[3 * (value % 1000)];
-    p -= 4;
-    p[0] = separator;
-    p[1] = digits[0];
-    p[2] = digits[1];
-    p[3] = digits[2];
+  for (; value > UINT32_MAX; value /= 1000) {
+    p = PutGroup(p, static_cast<unsigned>(value % 1000), separator);
   }
+  auto small = static_cast<uint32_t>(value);
+  for (; small >= 1000; small /= 1000) p = PutGroup(p, small % 1000, separator);
   // The first group: its digits without leading zeros.
-  const char* digits = &kTriples[3 * value];
-  const int count = value >= 100 ? 3 : value >= 10 ? 2 : 1;
-  p -= count;
-  for (int i = 0; i < count; ++i) p[i] = digits[3 - count + i];
-  if (negative) *--p = '-';
-  Assign(p, static_cast<int>(end - p));
+  // Fixed-size copies: a loop of one to three bytes becomes a call.
+  const char* first = &kTriples[3 * small];
+  if (small >= 100) {
+    p -= 3;
+    std::memcpy(p, first, 3);
+  } else if (small >= 10) {
+    p -= 2;
+    std::memcpy(p, first + 1, 2);
+  } else {
+    *--p = first[2];
+  }
+  if (negative) p[-1] = '-';
   return *this;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -17,15 +18,15 @@ constexpr auto kHexPairs = [] {
   return pairs;
 }();
 
-// The `bytes` bytes of `value`, most significant first, as digit pairs.
-char* PutHex(char* out, uint32_t value, int bytes) {
-  for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
-    const char* pair = &kHexPairs[2 * ((value >> shift) & 0xFF)];
-    out[0] = pair[0];
-    out[1] = pair[1];
-    out += 2;
+// The kBytes bytes of `value`, most significant first, as digit pairs: one
+// two-byte copy from the table a byte, unrolled.
+template <int kBytes>
+char* PutHex(char* out, uint32_t value) {
+  for (int i = 0; i < kBytes; ++i) {
+    const unsigned byte = (value >> (8 * (kBytes - 1 - i))) & 0xFF;
+    std::memcpy(out + 2 * i, &kHexPairs[2 * byte], 2);
   }
-  return out;
+  return out + 2 * kBytes;
 }
 
 }  // namespace
@@ -34,16 +35,16 @@ LibString FormatGuid(GuidRecord guid) {
   char text[40];
   char* out = text;
   *out++ = '{';
-  out = PutHex(out, guid.Data1, 4);
+  out = PutHex<4>(out, guid.Data1);
   *out++ = '-';
-  out = PutHex(out, guid.Data2, 2);
+  out = PutHex<2>(out, guid.Data2);
   *out++ = '-';
-  out = PutHex(out, guid.Data3, 2);
+  out = PutHex<2>(out, guid.Data3);
   *out++ = '-';
-  for (int i = 0; i < 8; ++i) {
-    if (i == 2) *out++ = '-';
-    out = PutHex(out, guid.Data4[i], 1);
-  }
+  out = PutHex<1>(out, guid.Data4[0]);
+  out = PutHex<1>(out, guid.Data4[1]);
+  *out++ = '-';
+  for (int i = 2; i < 8; ++i) out = PutHex<1>(out, guid.Data4[i]);
   *out++ = '}';
   *out = '\0';
   return LibString(text);

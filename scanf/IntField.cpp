@@ -294,6 +294,28 @@ bool ScanIntField(ScanReader& in, ScanField& field) {
   return true;
 }
 
+namespace {
+
+// TakePlainRun for a decimal conversion, with the digits tested by
+// subtraction instead of the table: the same run, the same refusals (a
+// prefix, a run that does not end the token), no width.
+bool TakePlainDecimalRun(const char* text, uint64_t* accumulator) {
+  if (text[0] == '0' && IsPrefixLetter(text[1])) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  uint64_t value = 0;
+  for (unsigned digit; (digit = *p - unsigned{'0'}) < 10; ++p)
+    value = value * 10 + digit;
+  const auto count = p - reinterpret_cast<const unsigned char*>(text);
+  constexpr uint32_t kEnds = CLASS_EOT | CLASS_SPACE | CLASS_OP | CLASS_PUNCT;
+  if (count == 0 || count >= INT_MAX ||
+      !HasAnyClass(static_cast<char>(*p), kEnds))
+    return false;
+  *accumulator = value;
+  return true;
+}
+
+}  // namespace
+
 bool ScanBareIntField(const char* text, char conversion, void* destination) {
   const char* p = text;
   while (HasAnyClass(*p, CLASS_SPACE)) ++p;
@@ -302,7 +324,10 @@ bool ScanBareIntField(const char* text, char conversion, void* destination) {
   if (negative || *p == '+') ++p;
   uint64_t accumulator = 0;
   int taken = 0;
-  if (!TakePlainRun(p, conversion, INT_MAX, &accumulator, &taken)) return false;
+  const bool decimal = conversion == 'd' || conversion == 'u';
+  if (decimal ? !TakePlainDecimalRun(p, &accumulator)
+              : !TakePlainRun(p, conversion, INT_MAX, &accumulator, &taken))
+    return false;
   if (negative) accumulator = 0 - accumulator;
   *static_cast<int32_t*>(destination) = static_cast<int32_t>(accumulator);
   return true;

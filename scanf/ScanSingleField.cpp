@@ -105,16 +105,11 @@ bool ParseSingleField(const char* format, ScanField* field, CharBitSet* set,
   return true;
 }
 
-}  // namespace
-
-bool ScanSingleField(const char* text, const char* format, va_list args,
-                     int* result) {
-  if (format == nullptr || format[0] != '%') return false;
-  if (const BareField bare = BareFieldOf(format);
-      bare != BareField::kNone && ScanBareField(text, format, bare, args)) {
-    *result = 1;
-    return true;
-  }
+// A one-directive format that is not a bare field over a plain number,
+// kept out of ScanSingleField so that the bare fields pay nothing for its
+// frame (the field, the set, the work area).
+[[gnu::noinline]] bool ScanParsedField(const char* text, const char* format,
+                                       va_list args, int* result) {
   ScanField field;
   CharBitSet set;
   bool number = false;
@@ -137,4 +132,17 @@ bool ScanSingleField(const char* text, const char* format, va_list args,
   // text had ended, else 0.
   *result = converted ? 1 : in.LastEndsText() ? -1 : 0;
   return true;
+}
+
+}  // namespace
+
+bool ScanSingleField(const char* text, const char* format, va_list args,
+                     int* result) {
+  if (format == nullptr || format[0] != '%') return false;
+  if (const BareField bare = BareFieldOf(format);
+      bare != BareField::kNone && ScanBareField(text, format, bare, args)) {
+    *result = 1;
+    return true;
+  }
+  return ScanParsedField(text, format, args, result);
 }

@@ -1,7 +1,9 @@
 // The numeric conversions of the printf-style writer (see FormatNumbers.h).
 #include "string/FormatNumbers.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -60,15 +62,43 @@ char* DecimalBackwards(char* end, Unsigned value) {
     const unsigned pair = static_cast<unsigned>(value % 100);
     value /= 100;
     end -= 2;
-    end[0] = kPairs[2 * pair];
-    end[1] = kPairs[2 * pair + 1];
+    std::memcpy(end, &kPairs[2 * pair], 2);
   }
   if (value >= 10) {
     end -= 2;
-    end[0] = kPairs[2 * value];
-    end[1] = kPairs[2 * value + 1];
+    std::memcpy(end, &kPairs[2 * value], 2);
   } else {
     *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+// The two hexadecimal digits of every byte value, in one case.
+constexpr std::array<char, 512> HexPairs(const char* digits) {
+  std::array<char, 512> pairs{};
+  for (int value = 0; value < 256; ++value) {
+    pairs[2 * value] = digits[value >> 4];
+    pairs[2 * value + 1] = digits[value & 15];
+  }
+  return pairs;
+}
+constexpr auto kLowerHexPairs = HexPairs("0123456789abcdef");
+constexpr auto kUpperHexPairs = HexPairs("0123456789ABCDEF");
+
+// Hexadecimal digits a byte at a time, from a table of the pairs; the
+// leading zero of the first pair is left out.
+char* HexBackwards(char* end, uint64_t value,
+                   const std::array<char, 512>& pairs) {
+  while (value > 0xFF) {
+    end -= 2;
+    std::memcpy(end, &pairs[2 * (value & 0xFF)], 2);
+    value >>= 8;
+  }
+  if (value > 0xF) {
+    end -= 2;
+    std::memcpy(end, &pairs[2 * value], 2);
+  } else {
+    *--end = pairs[2 * value + 1];
   }
   return end;
 }
@@ -78,9 +108,9 @@ char* DigitsBackwards(char* end, uint64_t value, char conversion) {
     case 'o':
       return DigitsBackwards<8>(end, value, "01234567");
     case 'x':
-      return DigitsBackwards<16>(end, value, "0123456789abcdef");
+      return HexBackwards(end, value, kLowerHexPairs);
     case 'X':
-      return DigitsBackwards<16>(end, value, "0123456789ABCDEF");
+      return HexBackwards(end, value, kUpperHexPairs);
     default:
       if (value <= UINT32_MAX) {  // 32-bit division is the faster one
         return DecimalBackwards(end, static_cast<uint32_t>(value));
@@ -173,6 +203,26 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
     if (char* out = sink.Claim(static_cast<size_t>(count))) {
       if (sign != 0) *out = '-';
       DigitsBackwards(out + count, magnitude, spec.conversion);
+      return;
+    }
+  }
+  // Zeros to a width ("%08X"), the next commonest: the sign, the zeros and
+  // the digits, straight to their place.
+  if (spec.zeroPad && !spec.hasPrecision && !spec.plusSign &&
+      !spec.spaceSign && spec.alternateCount == 0 &&
+      value.magnitude <= UINT32_MAX) {
+    const FormatField field = FieldOf(spec);
+    const auto magnitude = static_cast<uint32_t>(value.magnitude);
+    const int sign = value.negative ? 1 : 0;
+    const int count = sign + CountDigits(magnitude, spec.conversion);
+    const int64_t total = std::max<int64_t>(field.width, count);
+    char* out = !field.left && total <= kShortConversion
+                    ? sink.Claim(static_cast<size_t>(total))
+                    : nullptr;
+    if (out != nullptr) {
+      if (sign != 0) *out = '-';
+      std::memset(out + sign, '0', static_cast<size_t>(total - count));
+      DigitsBackwards(out + total, magnitude, spec.conversion);
       return;
     }
   }

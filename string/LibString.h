@@ -445,6 +445,8 @@ class LibString {
   LibString AssignGrouped(uint64_t magnitude, bool negative, char separator);
   // Insert of the first textLength bytes of text.
   LibString& InsertBytes(int mode, int index, const char* text, int textLength);
+  // FormatV for every format but one bare integer.
+  void FormatByWalk(const char* format, va_list args);
   // InsertBytes and Assign when a new block is needed.
   void InsertIntoFreshBlock(int index, const char* text, int textLength);
   void AssignToFreshBlock(const char* text, int n);

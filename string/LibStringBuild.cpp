@@ -28,7 +28,11 @@ LibString::LibString(char ch, int count) : m_pszText(nullptr) {
 }
 
 LibString::LibString(const LibString& other) : m_pszText(nullptr) {
-  Assign(other.m_pszText, other.GetLength());
+  // A fresh block, and the characters with their terminator in one copy.
+  const int n = other.GetLength();
+  AllocBuffer(n, false);
+  std::memcpy(m_pszText, other.m_pszText, static_cast<size_t>(n) + 1);
+  GetHeader()->nStringLength = n;
 }
 
 LibString::LibString(const LibString* other) : m_pszText(nullptr) {
@@ -39,7 +43,13 @@ LibString::LibString(const LibString* other) : m_pszText(nullptr) {
   }
 }
 
-LibString::LibString(const char* text) : m_pszText(nullptr) { Assign(text); }
+LibString::LibString(const char* text) : m_pszText(nullptr) {
+  // A fresh block for the characters; a null text gives the empty string.
+  const int n = SafeLength(text);
+  AllocBuffer(n, false);
+  std::memcpy(m_pszText, text != nullptr ? text : "", static_cast<size_t>(n));
+  SetLength(n);
+}
 
 LibString::LibString(ResourceId id) : m_pszText(nullptr) {
   LoadFromResource(id);

@@ -68,6 +68,13 @@ void LibString::FormatV(const char* format, va_list args) {
     SetLength(WriteBareInteger(m_pszText, conversion, value));
     return;
   }
+  FormatByWalk(format, args);
+}
+
+// Kept out of FormatV so that the bare integer pays nothing for this frame
+// (the local area of the first write).
+[[gnu::noinline]] void LibString::FormatByWalk(const char* format,
+                                               va_list args) {
   // One walk writes the output into a local area and counts the estimate;
   // only an output longer than that area is written a second time, straight
   // into the new block.

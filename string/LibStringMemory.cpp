@@ -103,6 +103,15 @@ bool LibString::ReplaceBuffer(const char* text, int n) {
   return true;
 }
 
+char* LibString::PrepareLength(int n) {
+  if (n < 0) n = 0;
+  // A block of the class a fresh one would be is kept, with the area a
+  // fresh one would record; the header extras stay either way.
+  if (!KeepBlockFor(*this, n)) PrepareBuffer(n);
+  SetLength(n);
+  return m_pszText;
+}
+
 void LibString::CopyHeaderExtras(const char* otherText) {
   memcpy(reinterpret_cast<char*>(GetHeader()) + kExtrasOffset,
          reinterpret_cast<const char*>(GetHeader(otherText)) + kExtrasOffset,

@@ -51,10 +51,3 @@ bool LibString::SaveToFile(const char* path) const {
   const char* text = GetText() ? GetText() : "";
   return WriteWholeFile(path, text, GetLength()) != -1;
 }
-
-char* LibString::PrepareLength(int n) {
-  if (n < 0) n = 0;
-  PrepareBuffer(n);
-  SetLength(n);
-  return m_pszText;
-}
