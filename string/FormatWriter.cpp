@@ -155,6 +155,25 @@ const char* PutConversion(const char* cursor, FormatArgs& args,
   return cursor + 1;
 }
 
+// A bare "%s", the commonest conversion, as PutConversion writes it but
+// with nothing to parse: a narrow text without flags, width or precision.
+const char* PutPlainText(const char* cursor, FormatArgs& args,
+                         FormatSink& sink, int64_t* estimate) {
+  static constexpr FormatSpec kPlainText = [] {
+    FormatSpec spec;
+    spec.conversion = 's';
+    return spec;
+  }();
+  const void* const text = args.NextPointer();
+  if (estimate != nullptr) {
+    return PutMeasuredText(cursor, kPlainText, text, sink, estimate);
+  }
+  FormatValue value;
+  value.p = text;
+  PutConversion(sink, kPlainText, FormatArgument::kNarrowText, value);
+  return cursor + 1;
+}
+
 }  // namespace
 
 int WriteFormatted(char* dest, int capacity, const char* format,
@@ -183,6 +202,8 @@ int WriteFormatted(char* dest, int capacity, const char* format,
       cursor = percent + 2;
     } else if (percent[1] == '\0') {
       break;  // a lone % at the end is neither written nor counted
+    } else if (percent[1] == 's') {
+      cursor = PutPlainText(percent + 1, args, sink, estimate);
     } else {
       cursor = PutConversion(percent + 1, args, sink, estimate);
     }
