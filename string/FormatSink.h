@@ -9,35 +9,8 @@
 #include <cstring>
 
 #include "string/FormatSpec.h"
+#include "string/ShortCopy.h"
 #include "string/FormatWriter.h"
-
-// Copies n bytes (at least one Word's, at most two) as two Words that
-// overlap in the middle.
-template <typename Word>
-void CopyAsTwoWords(char* dest, const char* src, size_t n) {
-  Word head;
-  Word tail;
-  std::memcpy(&head, src, sizeof(Word));
-  std::memcpy(&tail, src + n - sizeof(Word), sizeof(Word));
-  std::memcpy(dest, &head, sizeof(Word));
-  std::memcpy(dest + n - sizeof(Word), &tail, sizeof(Word));
-}
-
-// Copies n bytes that do not overlap. The pieces of a format are mostly a
-// few bytes: up to 16 are moved as words instead of by a call to memcpy.
-inline void CopyFormatPiece(char* dest, const char* src, size_t n) {
-  if (n > 16) {
-    std::memcpy(dest, src, n);
-  } else if (n >= 8) {
-    CopyAsTwoWords<uint64_t>(dest, src, n);
-  } else if (n >= 4) {
-    CopyAsTwoWords<uint32_t>(dest, src, n);
-  } else if (n > 0) {
-    dest[0] = src[0];
-    dest[n / 2] = src[n / 2];
-    dest[n - 1] = src[n - 1];
-  }
-}
 
 class FormatSink {
  public:
@@ -47,7 +20,7 @@ class FormatSink {
   void Put(const char* text, size_t n) {
     if (n == 0) return;  // also keeps a null area away from memcpy
     if (static_cast<int64_t>(n) <= Room()) {
-      CopyFormatPiece(dest_ + length_, text, n);  // the usual case: all fits
+      CopyShortPiece(dest_ + length_, text, n);  // the usual case: all fits
     } else if (Room() > 0) {
       std::memcpy(dest_ + length_, text, static_cast<size_t>(Room()));
     }

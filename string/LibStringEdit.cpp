@@ -15,6 +15,7 @@
 #include "charset/CharClass.h"
 #include "string/BlockRules.h"
 #include "string/LibString.h"
+#include "string/ShortCopy.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ LibString& LibString::InsertBytes(int mode, int index, const char* text,
     SetLength(static_cast<int>(total));
     char* const at = m_pszText + index;
     std::memmove(at + textLength, at, length - index);
-    std::memcpy(at, text, textLength);
+    CopyShortPiece(at, text, static_cast<size_t>(textLength));
     return *this;
   }
   InsertIntoFreshBlock(index, text, textLength);

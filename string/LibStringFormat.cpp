@@ -91,7 +91,7 @@ void LibString::FormatV(const char* format, va_list args) {
   if (firstLength >= 0 && firstLength <= kFirstWriteRoom &&
       firstLength < AreaForCharacters(estimatedRoom) &&
       KeepBlockFor(*this, estimatedRoom)) {
-    CopyFormatPiece(m_pszText, first, static_cast<size_t>(firstLength));
+    CopyShortPiece(m_pszText, first, static_cast<size_t>(firstLength));
     SetLength(firstLength);
     return;
   }
