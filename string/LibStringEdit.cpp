@@ -137,8 +137,7 @@ char* MoveThenPut(char* out, const char* from, const char* to,
 void ReplaceKeptBackwards(char* text, int length, const char* const* at,
                           int count, size_t patternLength,
                           const char* replacement, size_t replacementLength) {
-  char* out = text + length +
-              count * (replacementLength - patternLength);
+  char* out = text + length + count * (replacementLength - patternLength);
   const char* tail = text + length;
   for (int i = count - 1; i >= 0; --i) {
     const char* after = at[i] + patternLength;
@@ -249,15 +248,15 @@ int LibString::Replace(const char* pattern, const char* replacement, int max) {
   // kept, so the writing pass searches again only past them.
   const char* const text = m_pszText;
   auto next = [&](const char* from) -> const char* {
-    return FindInText(from, static_cast<size_t>(text + length - from),
-                      pattern, patternLength);
+    return FindInText(from, static_cast<size_t>(text + length - from), pattern,
+                      patternLength);
   };
   constexpr int kKept = 128;
   const char* kept[kKept];
   int count = max;  // an empty pattern occurs `max` times at the start
   if (patternLength != 0) {
-    count = FindAllInText(text, length, pattern, patternLength, max, kept,
-                          kKept);
+    count =
+        FindAllInText(text, length, pattern, patternLength, max, kept, kKept);
   } else {
     std::fill_n(kept, std::min(count, kKept), text);
   }

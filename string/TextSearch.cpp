@@ -40,8 +40,8 @@ template <typename Found>
 struct Search {
   const char* needle;
   size_t n;
-  const char* last;   // the last place with room for the needle
-  const char* from;   // where the next occurrence may start
+  const char* last;  // the last place with room for the needle
+  const char* from;  // where the next occurrence may start
   Found found;
   bool over = false;  // a NUL or the end was reached, or `found` stopped it
 
@@ -110,17 +110,14 @@ const char* SkipRunSse2(const char* p, const char* end, char first) {
     const __m128i b = LoadAligned(p + 16);
     const __m128i c = LoadAligned(p + 32);
     const __m128i d = LoadAligned(p + 48);
-    least = _mm_min_epu8(least, _mm_min_epu8(_mm_min_epu8(a, b),
-                                             _mm_min_epu8(c, d)));
-    const __m128i hits =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, firsts),
-                                  _mm_cmpeq_epi8(b, firsts)),
-                     _mm_or_si128(_mm_cmpeq_epi8(c, firsts),
-                                  _mm_cmpeq_epi8(d, firsts)));
+    least = _mm_min_epu8(least,
+                         _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d)));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, firsts)),
+        _mm_or_si128(_mm_cmpeq_epi8(c, firsts), _mm_cmpeq_epi8(d, firsts)));
     if (_mm_movemask_epi8(hits) != 0) break;
   }
-  return EndOfRun(from, p, end - p >= 64 ? p + 64 : p,
-                  MarkBits(least) != 0);
+  return EndOfRun(from, p, end - p >= 64 ? p + 64 : p, MarkBits(least) != 0);
 }
 
 #if defined(TARN_TEXT_SEARCH_AVX2)
@@ -144,10 +141,10 @@ __attribute__((target("avx2"))) const char* SkipRunAvx2(const char* p,
     const __m256i x5 = _mm256_load_si256(v + 5);
     const __m256i x6 = _mm256_load_si256(v + 6);
     const __m256i x7 = _mm256_load_si256(v + 7);
-    const __m256i low = _mm256_min_epu8(_mm256_min_epu8(x0, x1),
-                                        _mm256_min_epu8(x2, x3));
-    const __m256i high = _mm256_min_epu8(_mm256_min_epu8(x4, x5),
-                                         _mm256_min_epu8(x6, x7));
+    const __m256i low =
+        _mm256_min_epu8(_mm256_min_epu8(x0, x1), _mm256_min_epu8(x2, x3));
+    const __m256i high =
+        _mm256_min_epu8(_mm256_min_epu8(x4, x5), _mm256_min_epu8(x6, x7));
     least = _mm256_min_epu8(least, _mm256_min_epu8(low, high));
     const __m256i hitsLow =
         _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x0, firsts),
@@ -238,8 +235,8 @@ void SearchBlocks(const char* text, const char* end, Search<Found>& search) {
 // Hands the occurrences of the needle in the text (see FindInText) to
 // `found`, in order and without overlap, until it returns false.
 template <typename Found>
-void SearchText(const char* text, size_t length, const char* needle,
-                size_t n, Found found) {
+void SearchText(const char* text, size_t length, const char* needle, size_t n,
+                Found found) {
   if (length < n) return;
   const char* const last = text + (length - n);
 #if defined(__SSE2__)
