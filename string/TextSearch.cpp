@@ -1,4 +1,4 @@
-// FindInText. Long runs of the text are skipped a block at a time while no
+// FindInText and FindAllInText, one scan for both. Long runs of the text are skipped a block at a time while no
 // byte in them is the needle's first byte; a NUL seen there is noted and
 // located only once the run ends. The places where a match can start are
 // then marked sixteen bytes at a time (the first byte or a NUL) and only
@@ -13,6 +13,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The 32-byte skip is chosen at run time, and only where the compiler keeps
+// 32-byte values aligned on the stack (not so for Windows builds by GCC).
 #if defined(__SSE2__) && defined(__x86_64__) && defined(__linux__) && \
     (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
