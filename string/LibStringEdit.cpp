@@ -16,6 +16,7 @@
 #include "string/BlockRules.h"
 #include "string/LibString.h"
 #include "string/ShortCopy.h"
+#include "string/TextSearch.h"
 
 namespace {
 
@@ -65,24 +66,6 @@ class ByteSet {
   uint64_t bits_[4] = {};  // 256 bits, quicker to clear than 256 flags
 };
 
-// The first occurrence of the needle in [from, end), or null: memchr finds
-// each candidate for its first byte, memcmp checks the rest. An empty needle
-// occurs at `from`.
-const char* FindBytes(const char* from, const char* end, const char* needle,
-                      size_t needleLength) {
-  if (needleLength == 0) return from;
-  const char first = needle[0];
-  while (static_cast<size_t>(end - from) >= needleLength) {
-    const void* candidate = std::memchr(
-        from, first, static_cast<size_t>(end - from) - needleLength + 1);
-    if (candidate == nullptr) return nullptr;
-    const char* at = static_cast<const char*>(candidate);
-    if (std::memcmp(at + 1, needle + 1, needleLength - 1) == 0) return at;
-    from = at + 1;
-  }
-  return nullptr;
-}
-
 // Index past the leading run of the set's bytes in the first `length`.
 int LeadingRun(const char* text, int length, const ByteSet& set) {
   int start = 0;
@@ -99,13 +82,53 @@ int TrailingRun(const char* text, int length, const ByteSet& set) {
   return end;
 }
 
+// Copies n bytes from `from` to `out`; the two may overlap. Up to 64 bytes
+// (a replacement, and the run between occurrences close together) are all
+// read before any is written, in a few overlapping pieces and no call.
+inline void MoveBytes(char* out, const char* from, size_t n) {
+  if (n > 64) {
+    std::memmove(out, from, n);
+  } else if (n >= 16) {
+    struct Piece {
+      char bytes[16];
+    } first, last, second, lastButOne;
+    std::memcpy(&first, from, 16);
+    std::memcpy(&last, from + n - 16, 16);
+    if (n > 32) {
+      std::memcpy(&second, from + 16, 16);
+      std::memcpy(&lastButOne, from + n - 32, 16);
+      std::memcpy(out + 16, &second, 16);
+      std::memcpy(out + n - 32, &lastButOne, 16);
+    }
+    std::memcpy(out, &first, 16);
+    std::memcpy(out + n - 16, &last, 16);
+  } else if (n >= 8) {
+    uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + n - 8, 8);
+    std::memcpy(out, &first, 8);
+    std::memcpy(out + n - 8, &last, 8);
+  } else if (n >= 4) {
+    uint32_t first, last;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + n - 4, 4);
+    std::memcpy(out, &first, 4);
+    std::memcpy(out + n - 4, &last, 4);
+  } else if (n > 0) {
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    out[0] = first;
+    out[n / 2] = middle;
+    out[n - 1] = last;
+  }
+}
+
 // Moves the bytes from `from` up to `to` to `out`, puts the replacement
 // after them, and returns where the writing goes on.
 char* MoveThenPut(char* out, const char* from, const char* to,
                   const char* replacement, size_t replacementLength) {
   const auto run = static_cast<size_t>(to - from);
-  std::memmove(out, from, run);
-  std::memcpy(out + run, replacement, replacementLength);
+  MoveBytes(out, from, run);
+  MoveBytes(out + run, replacement, replacementLength);
   return out + run + replacementLength;
 }
 
@@ -115,16 +138,15 @@ char* MoveThenPut(char* out, const char* from, const char* to,
 void ReplaceKeptBackwards(char* text, int length, const char* const* at,
                           int count, size_t patternLength,
                           const char* replacement, size_t replacementLength) {
-  char* out = text + length +
-              count * (replacementLength - patternLength);
+  char* out = text + length + count * (replacementLength - patternLength);
   const char* tail = text + length;
   for (int i = count - 1; i >= 0; --i) {
     const char* after = at[i] + patternLength;
     const auto run = static_cast<size_t>(tail - after);
     out -= run;
-    std::memmove(out, after, run);
+    MoveBytes(out, after, run);
     out -= replacementLength;
-    std::memcpy(out, replacement, replacementLength);
+    MoveBytes(out, replacement, replacementLength);
     tail = at[i];
   }
 }
@@ -222,24 +244,22 @@ int LibString::Replace(const char* pattern, const char* replacement, int max) {
   if (patternLength == 0 && max < 0) return 0;
   const int length = GetLength();
   // Occurrences are looked for in the C text (up to a NUL inside), but
-  // every byte after the last one is kept.
+  // every byte after the last one is kept. First the count and the result's
+  // length, then one block written once; the first occurrences found are
+  // kept, so the writing pass searches again only past them.
   const char* const text = m_pszText;
-  const void* nul = std::memchr(text, '\0', static_cast<size_t>(length));
-  const char* const searchEnd =
-      nul != nullptr ? static_cast<const char*>(nul) : text + length;
   auto next = [&](const char* from) -> const char* {
-    return FindBytes(from, searchEnd, pattern, patternLength);
+    return FindInText(from, static_cast<size_t>(text + length - from), pattern,
+                      patternLength);
   };
-  // First the count and the result's length, then one block written once.
-  // The first occurrences found are kept, so the writing pass searches
-  // again only past them.
   constexpr int kKept = 128;
   const char* kept[kKept];
-  int count = 0;
-  for (const char* at = next(text); at != nullptr && (max < 0 || count < max);
-       at = next(at + patternLength)) {
-    if (count < kKept) kept[count] = at;
-    ++count;
+  int count = max;  // an empty pattern occurs `max` times at the start
+  if (patternLength != 0) {
+    count =
+        FindAllInText(text, length, pattern, patternLength, max, kept, kKept);
+  } else {
+    std::fill_n(kept, std::min(count, kKept), text);
   }
   if (count == 0) return 0;
   const size_t replacementLength = std::strlen(replacement);

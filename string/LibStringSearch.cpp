@@ -12,6 +12,7 @@
 #include "charset/AsciiCase.h"
 #include "charset/CharClass.h"
 #include "string/LibString.h"
+#include "string/TextSearch.h"
 
 namespace {
 
@@ -154,15 +155,25 @@ int LibString::FindText(const char* text, int start) const {
   if (text == nullptr) return -1;
   if (start < 0) start = 0;
   if (start > GetLength()) return -1;
-  return IndexOf(m_pszText, strstr(m_pszText + start, text));
+  return IndexOf(m_pszText,
+                 FindInText(m_pszText + start, GetLength() - start, text,
+                            std::strlen(text)));
 }
 
+// Occurrences may overlap: each search starts one place after the last.
+// An empty text is found at every place up to the length.
 int LibString::ReverseFindText(const char* text) const {
-  int last = -1;
-  for (int at = FindText(text, 0); at >= 0; at = FindText(text, at + 1)) {
+  if (text == nullptr) return -1;
+  const size_t n = std::strlen(text);
+  if (n == 0) return GetLength();
+  const char* const end = m_pszText + GetLength();
+  const char* last = nullptr;
+  for (const char* at = FindInText(m_pszText, GetLength(), text, n);
+       at != nullptr;
+       at = FindInText(at + 1, static_cast<size_t>(end - at) - 1, text, n)) {
     last = at;
   }
-  return last;
+  return IndexOf(m_pszText, last);
 }
 
 int LibString::FindOneOf(const char* set) const {
@@ -195,14 +206,9 @@ int LibString::CountChar(char ch) const {
 }
 
 int LibString::CountText(const char* text) const {
-  int step = SafeLength(text);
-  if (step == 0) return 0;
-  int count = 0;
-  for (const char* p = strstr(m_pszText, text); p != nullptr;
-       p = strstr(p + step, text)) {
-    ++count;
-  }
-  return count;
+  const int n = SafeLength(text);
+  if (n == 0) return 0;
+  return FindAllInText(m_pszText, GetLength(), text, n, -1, nullptr, 0);
 }
 
 int LibString::Compare(const char* text, bool caseSensitive) const {

@@ -263,3 +263,23 @@ TEST(LibStringEdit, ReplaceAgreesWithAPlainReading) {
               emptied ? 4 : static_cast<int>((shown + 2 + 3) & ~size_t{3}));
   }
 }
+
+// The runs between occurrences and the replacements are moved in pieces
+// whose shape depends on their length: every length from 0 to past 64, in
+// place (shorter and longer results) and into a new block.
+TEST(LibStringEdit, ReplaceMovesRunsOfEveryLength) {
+  const std::string replacements[] = {
+      "", "x", "xyz", "wxyz12", std::string(17, 'R'), std::string(70, 'R')};
+  for (const std::string& r : replacements) {
+    for (size_t gap = 0; gap <= 140; ++gap) {
+      std::string run(gap, ' ');
+      for (size_t i = 0; i < gap; ++i) run[i] = static_cast<char>('c' + i % 23);
+      const std::string text = run + "ab" + run + "ab" + run + "ab" + run;
+      const std::string expected = run + r + run + r + run + r + run;
+      LibString s(text.c_str());
+      SCOPED_TRACE(testing::Message() << gap << " " << r);
+      EXPECT_EQ(s.Replace("ab", r.c_str()), 3);
+      EXPECT_EQ(std::string(s.GetText(), s.GetLength()), expected);
+    }
+  }
+}
