@@ -39,6 +39,10 @@ ScanField FieldOf(const Directive& directive);
 bool ScanSingleField(const char* text, const char* format, va_list args,
                      int* result);
 
+// Any format, read by the engine's directive loop (ScanText tries the
+// short way first).
+int ScanWithEngine(const char* text, const char* format, va_list args);
+
 class ScanEngine {
  public:
   ScanEngine(const char* text, const char* format, va_list args);

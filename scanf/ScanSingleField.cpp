@@ -1,4 +1,4 @@
-// The formatted scanner's short way for a format of one directive: a number
+// The formatted scanner's entry and its short way for a format of one directive: a number
 // or a plain bracket expression with nothing before or after it, the most
 // common call. It reads the field with the engine's own field readers and
 // gives the engine's result, without setting up the engine's working copy,
@@ -13,6 +13,7 @@
 #include "scanf/FloatField.h"
 #include "scanf/IntField.h"
 #include "scanf/ScanEngine.h"
+#include "scanf/ScanText.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ BareField BareFieldOf(const char* format) {
 // The destination of a one-directive format: the first argument, taken
 // from a copy of the list, so that the engine can still take it when the
 // short way declines.
-void* FirstDestination(va_list args) {
+inline void* FirstDestination(va_list args) {
   va_list copy;
   va_copy(copy, args);
   void* const destination = va_arg(copy, void*);
@@ -134,10 +135,11 @@ bool ParseSingleField(const char* format, ScanField* field, CharBitSet* set,
   return true;
 }
 
-}  // namespace
-
-bool ScanSingleField(const char* text, const char* format, va_list args,
-                     int* result) {
+// The short way's decision, inlined into both entries: a bare field
+// first, then any other one-directive format.
+[[gnu::always_inline]] inline bool ShortWay(const char* text,
+                                            const char* format, va_list args,
+                                            int* result) {
   if (format == nullptr || format[0] != '%') return false;
   if (const BareField bare = BareFieldOf(format);
       bare != BareField::kNone && ScanBareField(text, format, bare, args)) {
@@ -145,4 +147,19 @@ bool ScanSingleField(const char* text, const char* format, va_list args,
     return true;
   }
   return ScanParsedField(text, format, args, result);
+}
+
+}  // namespace
+
+bool ScanSingleField(const char* text, const char* format, va_list args,
+                     int* result) {
+  return ShortWay(text, format, args, result);
+}
+
+// The scanner's entry: the short way for a one-directive format, and the
+// engine for everything else.
+int ScanText(const char* text, const char* format, va_list args) {
+  int result = 0;
+  if (ShortWay(text, format, args, &result)) return result;
+  return ScanWithEngine(text, format, args);
 }

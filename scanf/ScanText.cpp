@@ -25,22 +25,9 @@ char* InsertRepeated(char* buffer, const char* text, int n) {
   return buffer;
 }
 
-namespace {
-
-// The engine's reading, kept out of ScanText so that the short way pays
-// nothing for the engine's frame.
-[[gnu::noinline]] int ScanWithEngine(const char* text, const char* format,
-                                     va_list args) {
+int ScanWithEngine(const char* text, const char* format, va_list args) {
   ScanEngine engine(text, format, args);
   return engine.Run();
-}
-
-}  // namespace
-
-int ScanText(const char* text, const char* format, va_list args) {
-  int result = 0;
-  if (ScanSingleField(text, format, args, &result)) return result;
-  return ScanWithEngine(text, format, args);
 }
 
 ScanEngine::ScanEngine(const char* text, const char* format, va_list args)
