@@ -90,12 +90,28 @@ int DecimalDigits(uint64_t value) {
   return estimate + (odd >= kPowers[estimate] ? 1 : 0);
 }
 
-// Puts one whole group of three digits with the separator in front of it
-// before `p`; returns the new start.
+// Every whole group of three digits as the four bytes it takes with the
+// separator in front, the separator's byte left 0: one store a group.
+constexpr auto kGroupWords = [] {
+  std::array<uint32_t, 1000> words{};
+  for (int n = 0; n < 1000; ++n) {
+    for (int i = 1; i <= 3; ++i) {
+      const uint32_t digit = kTriples[3 * n + i - 1];
+      const int byte = std::endian::native == std::endian::little ? i : 3 - i;
+      words[n] |= digit << (8 * byte);
+    }
+  }
+  return words;
+}();
+
+// Puts one whole group with the separator in front of it before `p`;
+// returns the new start.
 char* PutGroup(char* p, unsigned group, char separator) {
+  const int shift = std::endian::native == std::endian::little ? 0 : 24;
+  const uint32_t word = kGroupWords[group] |
+                        uint32_t{static_cast<unsigned char>(separator)} << shift;
   p -= 4;
-  p[0] = separator;
-  std::memcpy(p + 1, &kTriples[3 * group], 3);
+  std::memcpy(p, &word, 4);
   return p;
 }
 

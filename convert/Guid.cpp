@@ -32,8 +32,12 @@ char* PutHex(char* out, uint32_t value) {
 }  // namespace
 
 LibString FormatGuid(GuidRecord guid) {
-  char text[40];
-  char* out = text;
+  // Written straight into the result's block: a text written on the stack
+  // and then measured and copied would be read back at once, before its
+  // small stores have settled.
+  constexpr int kGuidLength = 38;
+  LibString result(' ', kGuidLength);
+  char* out = result.PrepareLength(kGuidLength);
   *out++ = '{';
   out = PutHex<4>(out, guid.Data1);
   *out++ = '-';
@@ -45,7 +49,6 @@ LibString FormatGuid(GuidRecord guid) {
   out = PutHex<1>(out, guid.Data4[1]);
   *out++ = '-';
   for (int i = 2; i < 8; ++i) out = PutHex<1>(out, guid.Data4[i]);
-  *out++ = '}';
-  *out = '\0';
-  return LibString(text);
+  *out = '}';
+  return result;
 }

@@ -15,6 +15,7 @@
 #include "platform/StringResources.h"
 #include "string/BlockRules.h"
 #include "string/LibString.h"
+#include "string/ShortCopy.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ LibString::LibString(const LibString& other) : m_pszText(nullptr) {
   // A fresh block, and the characters with their terminator in one copy.
   const int n = other.GetLength();
   AllocBuffer(n, false);
-  std::memcpy(m_pszText, other.m_pszText, static_cast<size_t>(n) + 1);
+  CopyShortPiece(m_pszText, other.m_pszText, static_cast<size_t>(n) + 1);
   GetHeader()->nStringLength = n;
 }
 
