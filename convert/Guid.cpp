@@ -1,22 +1,12 @@
 // GUID records as braced upper-case hexadecimal text, written by table.
 #include "convert/Guid.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
-namespace {
+#include "charset/HexPairs.h"
 
-// The two upper-case hexadecimal digits of every byte value.
-constexpr auto kHexPairs = [] {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::array<char, 512> pairs{};
-  for (int value = 0; value < 256; ++value) {
-    pairs[2 * value] = kDigits[value >> 4];
-    pairs[2 * value + 1] = kDigits[value & 0xF];
-  }
-  return pairs;
-}();
+namespace {
 
 // The kBytes bytes of `value`, most significant first, as digit pairs: one
 // two-byte copy from the table a byte, unrolled.
@@ -24,7 +14,7 @@ template <int kBytes>
 char* PutHex(char* out, uint32_t value) {
   for (int i = 0; i < kBytes; ++i) {
     const unsigned byte = (value >> (8 * (kBytes - 1 - i))) & 0xFF;
-    std::memcpy(out + 2 * i, &kHexPairs[2 * byte], 2);
+    std::memcpy(out + 2 * i, &kUpperHexPairs[2 * byte], 2);
   }
   return out + 2 * kBytes;
 }

@@ -5,32 +5,21 @@
 // The dump is measured first and written once, straight into a new block;
 // the old block is released only afterwards, because the bytes or the prefix
 // may be this string's own text.
-#include <array>
 #include <cstring>
 
+#include "charset/HexPairs.h"
 #include "convert/ResultSize.h"
 #include "string/BlockRules.h"
 #include "string/LibString.h"
 
 namespace {
 
-// The two upper-case hexadecimal digits of every byte value.
-constexpr auto kHexPairs = [] {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::array<char, 512> pairs{};
-  for (int value = 0; value < 256; ++value) {
-    pairs[2 * value] = kDigits[value >> 4];
-    pairs[2 * value + 1] = kDigits[value & 0xF];
-  }
-  return pairs;
-}();
-
 // Bytes below 0x20 are control bytes; 0x7F and everything above 0x7F print.
 bool IsControlByte(unsigned char byte) { return byte < 0x20; }
 
 // One two-byte copy from the table a byte.
 char* PutHexByte(char* out, unsigned char byte) {
-  std::memcpy(out, &kHexPairs[2 * byte], 2);
+  std::memcpy(out, &kUpperHexPairs[2 * byte], 2);
   return out + 2;
 }
 

@@ -1,13 +1,14 @@
 // The numeric conversions of the printf-style writer (see FormatNumbers.h).
 #include "string/FormatNumbers.h"
 
-#include <array>
 #include <bit>
-#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "charset/HexPairs.h"
 
 namespace {
 
@@ -73,22 +74,10 @@ char* DecimalBackwards(char* end, Unsigned value) {
   return end;
 }
 
-// The two hexadecimal digits of every byte value, in one case.
-constexpr std::array<char, 512> HexPairs(const char* digits) {
-  std::array<char, 512> pairs{};
-  for (int value = 0; value < 256; ++value) {
-    pairs[2 * value] = digits[value >> 4];
-    pairs[2 * value + 1] = digits[value & 15];
-  }
-  return pairs;
-}
-constexpr auto kLowerHexPairs = HexPairs("0123456789abcdef");
-constexpr auto kUpperHexPairs = HexPairs("0123456789ABCDEF");
-
 // Hexadecimal digits a byte at a time, from a table of the pairs; the
 // leading zero of the first pair is left out.
 char* HexBackwards(char* end, uint64_t value,
-                   const std::array<char, 512>& pairs) {
+                   const HexPairTable& pairs) {
   while (value > 0xFF) {
     end -= 2;
     std::memcpy(end, &pairs[2 * (value & 0xFF)], 2);

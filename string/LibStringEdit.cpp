@@ -82,53 +82,13 @@ int TrailingRun(const char* text, int length, const ByteSet& set) {
   return end;
 }
 
-// Copies n bytes from `from` to `out`; the two may overlap. Up to 64 bytes
-// (a replacement, and the run between occurrences close together) are all
-// read before any is written, in a few overlapping pieces and no call.
-inline void MoveBytes(char* out, const char* from, size_t n) {
-  if (n > 64) {
-    std::memmove(out, from, n);
-  } else if (n >= 16) {
-    struct Piece {
-      char bytes[16];
-    } first, last, second, lastButOne;
-    std::memcpy(&first, from, 16);
-    std::memcpy(&last, from + n - 16, 16);
-    if (n > 32) {
-      std::memcpy(&second, from + 16, 16);
-      std::memcpy(&lastButOne, from + n - 32, 16);
-      std::memcpy(out + 16, &second, 16);
-      std::memcpy(out + n - 32, &lastButOne, 16);
-    }
-    std::memcpy(out, &first, 16);
-    std::memcpy(out + n - 16, &last, 16);
-  } else if (n >= 8) {
-    uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + n - 8, 8);
-    std::memcpy(out, &first, 8);
-    std::memcpy(out + n - 8, &last, 8);
-  } else if (n >= 4) {
-    uint32_t first, last;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&last, from + n - 4, 4);
-    std::memcpy(out, &first, 4);
-    std::memcpy(out + n - 4, &last, 4);
-  } else if (n > 0) {
-    const char first = from[0], middle = from[n / 2], last = from[n - 1];
-    out[0] = first;
-    out[n / 2] = middle;
-    out[n - 1] = last;
-  }
-}
-
 // Moves the bytes from `from` up to `to` to `out`, puts the replacement
 // after them, and returns where the writing goes on.
 char* MoveThenPut(char* out, const char* from, const char* to,
                   const char* replacement, size_t replacementLength) {
   const auto run = static_cast<size_t>(to - from);
-  MoveBytes(out, from, run);
-  MoveBytes(out + run, replacement, replacementLength);
+  MoveShortPiece(out, from, run);
+  MoveShortPiece(out + run, replacement, replacementLength);
   return out + run + replacementLength;
 }
 
@@ -144,9 +104,9 @@ void ReplaceKeptBackwards(char* text, int length, const char* const* at,
     const char* after = at[i] + patternLength;
     const auto run = static_cast<size_t>(tail - after);
     out -= run;
-    MoveBytes(out, after, run);
+    MoveShortPiece(out, after, run);
     out -= replacementLength;
-    MoveBytes(out, replacement, replacementLength);
+    MoveShortPiece(out, replacement, replacementLength);
     tail = at[i];
   }
 }
