@@ -6,6 +6,7 @@
 // near the end for the needle.
 #include "string/TextSearch.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -92,13 +93,15 @@ inline __m128i LoadUnaligned(const char* p) {
 // Where a skipped run from `from` ends: at `stop` when the bytes it read,
 // [from, read), hold no NUL (`sawNul` false); else at the 16-byte block
 // (16-aligned from `from`) that holds the first NUL, where the marking then
-// ends the search.
+// ends the search, unless that block comes after `stop`: the block at
+// `stop` holds the needle's first byte, which may come before the NUL, and
+// the marking takes both in order.
 inline const char* EndOfRun(const char* from, const char* stop,
                             const char* read, bool sawNul) {
   if (!sawNul) return stop;
   const auto* nul = static_cast<const char*>(
       std::memchr(from, '\0', static_cast<size_t>(read - from)));
-  return from + ((nul - from) & ~ptrdiff_t{15});
+  return std::min(stop, from + ((nul - from) & ~ptrdiff_t{15}));
 }
 
 // From the 16-aligned p, the first 64-byte block that holds the needle's

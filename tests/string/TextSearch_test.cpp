@@ -126,7 +126,8 @@ TEST(TextSearch, FindsAsTheReference) {
 }
 
 // Long texts take the block skips; a NUL inside a skipped run must still end
-// the search where it lies.
+// the search where it lies, and one after the needle in the block where the
+// skip stops must not hide the needle.
 TEST(TextSearch, LongRunsWithAndWithoutANul) {
   for (size_t length : {255, 256, 511, 512, 700, 2000}) {
     const std::string text = Filler(length);
@@ -135,7 +136,9 @@ TEST(TextSearch, LongRunsWithAndWithoutANul) {
       withNeedle.replace(at, 6, "NEEDLE");
       SCOPED_TRACE(testing::Message() << length << " " << at);
       ExpectAsReference(withNeedle, "NEEDLE", 40);
-      for (size_t nul : {at / 2, at + 3, length - 1}) {
+      // A NUL just after the needle lies in the block where a skip stops.
+      for (size_t nul : {at / 2, at + 3, at + 8, length - 1}) {
+        if (nul >= length) continue;
         std::string withNul = withNeedle;
         withNul[nul] = '\0';
         SCOPED_TRACE(testing::Message() << "NUL at " << nul);
