@@ -181,36 +181,25 @@ void PutInteger(FormatSink& sink, const FormatSpec& spec,
                 FormatArgument argument, int64_t raw) {
   if (ExceedsConversionLength(spec, true)) return sink.Fail();
   const IntegerValue value = IntegerValueOf(spec, argument, raw);
-  // The commonest form, no width, precision or flag: the digits go straight
-  // to their place.
-  if (spec.width == 0 && !spec.hasPrecision && !spec.plusSign &&
-      !spec.spaceSign && spec.alternateCount == 0 &&
-      value.magnitude <= UINT32_MAX) {
-    const auto magnitude = static_cast<uint32_t>(value.magnitude);
-    const int sign = value.negative ? 1 : 0;
-    const int count = sign + CountDigits(magnitude, spec.conversion);
-    if (char* out = sink.Claim(static_cast<size_t>(count))) {
-      if (sign != 0) *out = '-';
-      DigitsBackwards(out + count, magnitude, spec.conversion);
-      return;
-    }
-  }
-  // Zeros to a width ("%08X"), the next commonest: the sign, the zeros and
-  // the digits, straight to their place.
-  if (spec.zeroPad && !spec.hasPrecision && !spec.plusSign &&
-      !spec.spaceSign && spec.alternateCount == 0 &&
+  // The commonest forms, no precision, sign flag or #, and either no width
+  // or zeros to fill it ("%d", "%08X"): the sign, the zeros and the digits
+  // go straight to their place.
+  if ((spec.width == 0 || spec.zeroPad) && !spec.hasPrecision &&
+      !spec.plusSign && !spec.spaceSign && spec.alternateCount == 0 &&
       value.magnitude <= UINT32_MAX) {
     const FormatField field = FieldOf(spec);
     const auto magnitude = static_cast<uint32_t>(value.magnitude);
     const int sign = value.negative ? 1 : 0;
     const int count = sign + CountDigits(magnitude, spec.conversion);
-    const int64_t total = std::max<int64_t>(field.width, count);
-    char* out = !field.left && total <= kShortConversion
+    // Left alignment pads with spaces behind instead: not this way.
+    const int64_t zeros = std::max<int64_t>(field.width - count, 0);
+    const int64_t total = count + zeros;
+    char* out = (zeros == 0 || !field.left) && total <= kShortConversion
                     ? sink.Claim(static_cast<size_t>(total))
                     : nullptr;
     if (out != nullptr) {
       if (sign != 0) *out = '-';
-      std::memset(out + sign, '0', static_cast<size_t>(total - count));
+      if (zeros != 0) std::memset(out + sign, '0', static_cast<size_t>(zeros));
       DigitsBackwards(out + total, magnitude, spec.conversion);
       return;
     }

@@ -45,11 +45,8 @@ LibString::LibString(const LibString* other) : m_pszText(nullptr) {
 }
 
 LibString::LibString(const char* text) : m_pszText(nullptr) {
-  // A fresh block for the characters; a null text gives the empty string.
-  const int n = SafeLength(text);
-  AllocBuffer(n, false);
-  std::memcpy(m_pszText, text != nullptr ? text : "", static_cast<size_t>(n));
-  SetLength(n);
+  // A null text gives the empty string.
+  AssignToFreshBlock(text != nullptr ? text : "", SafeLength(text));
 }
 
 LibString::LibString(ResourceId id) : m_pszText(nullptr) {

@@ -20,30 +20,10 @@ void CopyAsTwoWords(char* dest, const char* src, size_t n) {
   std::memcpy(dest + n - sizeof(Word), &tail, sizeof(Word));
 }
 
-// Copies n bytes from `src` to `dest`; the two may overlap. Up to 64 bytes
-// are all read before any is written, in a few overlapping pieces and no
-// call.
-inline void MoveShortPiece(char* dest, const char* src, size_t n) {
-  if (n > 64) {
-    std::memmove(dest, src, n);
-  } else if (n > 32) {
-    struct Piece {
-      char bytes[16];
-    } first, second, lastButOne, last;
-    std::memcpy(&first, src, 16);
-    std::memcpy(&second, src + 16, 16);
-    std::memcpy(&lastButOne, src + n - 32, 16);
-    std::memcpy(&last, src + n - 16, 16);
-    std::memcpy(dest, &first, 16);
-    std::memcpy(dest + 16, &second, 16);
-    std::memcpy(dest + n - 32, &lastButOne, 16);
-    std::memcpy(dest + n - 16, &last, 16);
-  } else if (n >= 16) {
-    struct Piece {
-      char bytes[16];
-    };
-    CopyAsTwoWords<Piece>(dest, src, n);
-  } else if (n >= 8) {
+// Copies up to 16 bytes from `src` to `dest`, all read before any is
+// written, so the two may overlap.
+inline void MoveUpTo16(char* dest, const char* src, size_t n) {
+  if (n >= 8) {
     CopyAsTwoWords<uint64_t>(dest, src, n);
   } else if (n >= 4) {
     CopyAsTwoWords<uint32_t>(dest, src, n);
@@ -55,11 +35,37 @@ inline void MoveShortPiece(char* dest, const char* src, size_t n) {
   }
 }
 
+// Copies n bytes from `src` to `dest`; the two may overlap. Up to 64 bytes
+// are all read before any is written, in a few overlapping pieces and no
+// call.
+inline void MoveShortPiece(char* dest, const char* src, size_t n) {
+  struct Piece {
+    char bytes[16];
+  };
+  if (n > 64) {
+    std::memmove(dest, src, n);
+  } else if (n > 32) {
+    Piece first, second, lastButOne, last;
+    std::memcpy(&first, src, 16);
+    std::memcpy(&second, src + 16, 16);
+    std::memcpy(&lastButOne, src + n - 32, 16);
+    std::memcpy(&last, src + n - 16, 16);
+    std::memcpy(dest, &first, 16);
+    std::memcpy(dest + 16, &second, 16);
+    std::memcpy(dest + n - 32, &lastButOne, 16);
+    std::memcpy(dest + n - 16, &last, 16);
+  } else if (n > 16) {
+    CopyAsTwoWords<Piece>(dest, src, n);
+  } else {
+    MoveUpTo16(dest, src, n);
+  }
+}
+
 // Copies n bytes that do not overlap: up to 16 as words, more by memcpy.
 inline void CopyShortPiece(char* dest, const char* src, size_t n) {
   if (n > 16) {
     std::memcpy(dest, src, n);
   } else {
-    MoveShortPiece(dest, src, n);
+    MoveUpTo16(dest, src, n);
   }
 }
