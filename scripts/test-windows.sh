@@ -25,6 +25,9 @@ fi
 start_wine
 trap stop_wine EXIT
 # A test that hangs (a Wine service holding a pipe, a deadlock) fails after
-# five minutes instead of stopping the run.
+# five minutes instead of stopping the run. A test that fails is run once
+# more: under load, Wine has been seen to end a test program at its start
+# with no output at all, and the same program to pass when run again. The
+# failed attempt stays in the log; a test that fails twice fails the run.
 ctest --test-dir "$windows_build" --output-on-failure -j2 --timeout 300 \
-  "${selection[@]}"
+  --repeat until-pass:2 "${selection[@]}"
