@@ -73,7 +73,10 @@ void AddSide(const char* name, bool ours, Op op, Show show) {
                                    benchmark::DoNotOptimize(result);
                                    benchmark::ClobberMemory();
                                  }
-                               });
+                               })
+      ->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+      });
 }
 
 // The pointer, hidden from the optimiser, so that no side is computed from
@@ -595,47 +598,67 @@ bool SidesAgree() {
   return agree;
 }
 
-// Keeps each benchmark's CPU time per iteration, by name: the median when
-// the runs are repeated, else the one run.
+// Keeps each benchmark's CPU time per iteration, by name: the median and
+// the fastest of the repetitions when the runs are repeated, else the one
+// run as both. On a shared machine a neighbour only ever adds time, so the
+// fastest repetition is the steadier estimate of what a side costs.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
       const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times[name] = run.GetAdjustedCPUTime();
-        medians.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
-        times[name] = run.GetAdjustedCPUTime();
+      const double time = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians[name] = time;
+        if (run.aggregate_name == "min") fastest[name] = time;
+        repeated.insert(name);
+      } else if (!repeated.count(name)) {
+        medians[name] = fastest[name] = time;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
-  std::set<std::string> medians;
+  std::map<std::string, double> medians;
+  std::map<std::string, double> fastest;
+  std::set<std::string> repeated;
 };
 
-void PrintRatios(const std::map<std::string, double>& times) {
-  std::printf("\n%-24s %-16s %10s  %-18s %10s  %6s\n", "case", "ours", "ns",
-              "best peer", "ns", "ratio");
-  for (const Case& c : Cases()) {
-    const Side* best = nullptr;
-    double bestTime = 0;
-    for (const Side& side : c.sides) {
-      const auto found = times.find(c.name + "/" + side.name);
-      if (side.ours || found == times.end()) continue;
-      if (best == nullptr || found->second < bestTime) {
-        best = &side;
-        bestTime = found->second;
-      }
+// The case's best peer by `times`, null when no peer was run.
+const Side* BestPeer(const Case& c, const std::map<std::string, double>& times) {
+  const Side* best = nullptr;
+  double bestTime = 0;
+  for (const Side& side : c.sides) {
+    const auto found = times.find(c.name + "/" + side.name);
+    if (side.ours || found == times.end()) continue;
+    if (best == nullptr || found->second < bestTime) {
+      best = &side;
+      bestTime = found->second;
     }
+  }
+  return best;
+}
+
+// Each of our sides against the best peer: medians, their ratio, and the
+// ratio of the fastest repetitions (each side against the peer that was
+// fastest by that measure).
+void PrintRatios(const RecordingReporter& times) {
+  std::printf("\n%-24s %-16s %10s  %-18s %10s  %6s  %7s\n", "case", "ours",
+              "ns", "best peer", "ns", "ratio", "fastest");
+  for (const Case& c : Cases()) {
+    const Side* best = BestPeer(c, times.medians);
+    const Side* fastestPeer = BestPeer(c, times.fastest);
+    if (best == nullptr || fastestPeer == nullptr) continue;
+    const double peer = times.medians.at(c.name + "/" + best->name);
+    const double peerFastest =
+        times.fastest.at(c.name + "/" + fastestPeer->name);
     for (const Side& side : c.sides) {
-      const auto found = times.find(c.name + "/" + side.name);
-      if (!side.ours || found == times.end() || best == nullptr) continue;
-      std::printf("%-24s %-16s %10.1f  %-18s %10.1f  %6.2f\n", c.name.c_str(),
-                  side.name.c_str(), found->second, best->name.c_str(),
-                  bestTime, found->second / bestTime);
+      const std::string name = c.name + "/" + side.name;
+      if (!side.ours || !times.medians.count(name)) continue;
+      const double ours = times.medians.at(name);
+      std::printf("%-24s %-16s %10.1f  %-18s %10.1f  %6.2f  %7.2f\n",
+                  c.name.c_str(), side.name.c_str(), ours, best->name.c_str(),
+                  peer, ours / peer, times.fastest.at(name) / peerFastest);
     }
   }
 }
@@ -670,7 +693,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.times);
+  PrintRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }
