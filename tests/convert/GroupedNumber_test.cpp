@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "string/LibString.h"
 
@@ -38,6 +40,46 @@ TEST(FormatGrouped, GroupsByThreesAndKeepsTheSign) {
     text.FormatGrouped(static_cast<uint32_t>(bits),
                        static_cast<uint32_t>(bits >> 32), c.separator, 1);
     EXPECT_STREQ(text, c.expected);
+  }
+}
+
+// The digits of |value| with `separator` before every group of three from
+// the right but the first, and the sign in front.
+std::string GroupedByHand(int64_t value, char separator) {
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
+                                       : static_cast<uint64_t>(value);
+  const std::string digits = std::to_string(magnitude);
+  std::string out = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+TEST(FormatGrouped, EveryLengthAgreesWithGroupingByHand) {
+  // Both sides of every power of ten, both signs: every digit count, every
+  // size of the first group and every length of the text, short and long.
+  std::vector<int64_t> values = {0, 1, -1, INT64_MAX, INT64_MIN};
+  for (int64_t power = 10; power <= INT64_MAX / 10; power *= 10) {
+    for (int64_t v : {power - 1, power, power + 1, 7 * power + 5}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  LibString text("a previous text");
+  for (int64_t value : values) {
+    for (const char* separator : {",", " ", "\xA0"}) {
+      SCOPED_TRACE(value);
+      const auto bits = static_cast<uint64_t>(value);
+      const LibString copy = text.FormatGrouped(
+          static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32),
+          separator, 1);
+      const std::string expected = GroupedByHand(value, separator[0]);
+      EXPECT_EQ(std::string(text), expected);
+      EXPECT_EQ(text.GetLength(), static_cast<int>(expected.size()));
+      EXPECT_EQ(std::string(copy), expected);
+    }
   }
 }
 
