@@ -85,11 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t needleLength = std::min<size_t>(data[0] % 33, size - 1);
   std::string needle(reinterpret_cast<const char*>(data + 1), needleLength);
+  if (needle.empty()) return 0;
   std::replace(needle.begin(), needle.end(), '\0', '\x01');
   const size_t length = size - 1 - needleLength;
   auto text = std::make_unique<char[]>(length);
   std::copy(data + 1 + needleLength, data + size, text.get());
-  if (needle.empty()) return 0;
   CheckSearch(text.get(), length, needle);
   CheckReplace(text.get(), length, needle);
   return 0;
